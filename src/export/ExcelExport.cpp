@@ -1,0 +1,18 @@
+#include "export/ExcelExport.h"
+
+#include "data/FileTypeGroup1.h"
+#include "export/ExportCommand.h"
+
+namespace ExcelExport {
+
+bool Run(SQLite::Database* db, const QString& dataFilePath,
+         const std::function<void(const QString&)>& setStatus)
+{
+    const ExportCommand command{QStringLiteral("Export Mythfolio to Excel"), QStringLiteral(".xlsx"),
+                                FileTypeGroup1::Xlsx(), QStringLiteral("Exported to Excel: ")};
+    return RunExport(db, dataFilePath, command,
+                     [](const QString&) { throw ExportRefused("Unable to create the Excel workbook."); },
+                     setStatus);
+}
+
+} // namespace ExcelExport

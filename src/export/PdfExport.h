@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace SQLite {
+class Database;
+}
+
+// File > Export To Pdf: the whole open mythfolio as one file.
+namespace PdfExport {
+
+bool Run(SQLite::Database* db, const QString& dataFilePath,
+         const std::function<void(const QString& status)>& setStatus);
+
+} // namespace PdfExport

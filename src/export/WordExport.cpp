@@ -1,0 +1,18 @@
+#include "export/WordExport.h"
+
+#include "data/FileTypeGroup1.h"
+#include "export/ExportCommand.h"
+
+namespace WordExport {
+
+bool Run(SQLite::Database* db, const QString& dataFilePath,
+         const std::function<void(const QString&)>& setStatus)
+{
+    const ExportCommand command{QStringLiteral("Export Mythfolio to Word"), QStringLiteral(".docx"),
+                                FileTypeGroup1::Docx(), QStringLiteral("Exported to Word: ")};
+    return RunExport(db, dataFilePath, command,
+                     [](const QString&) { throw ExportRefused("Unable to create the Word document."); },
+                     setStatus);
+}
+
+} // namespace WordExport
