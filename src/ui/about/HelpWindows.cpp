@@ -1,0 +1,4 @@
+#include "ui/about/HelpWindows.h"
+
+void ShowAboutWindow() {}
+void ShowLicenseWindow() {}
