@@ -2,7 +2,8 @@
 
 #include <QtGlobal>
 
-void LoadHelpResources() {
+void LoadHelpResources()
+{
     static const bool loaded = [] {
         Q_INIT_RESOURCE(help);
         return true;

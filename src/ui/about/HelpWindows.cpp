@@ -6,7 +6,8 @@
 namespace {
 
 // A window already open may be behind the main window: bring it forward.
-void BringToFront(QWidget* window) {
+void BringToFront(QWidget* window)
+{
     window->show();
     window->raise();
     window->activateWindow();
@@ -14,10 +15,6 @@ void BringToFront(QWidget* window) {
 
 } // namespace
 
-void ShowAboutWindow() {
-    BringToFront(winAbout::instance());
-}
+void ShowAboutWindow() { BringToFront(winAbout::instance()); }
 
-void ShowLicenseWindow() {
-    BringToFront(winLicense::instance());
-}
+void ShowLicenseWindow() { BringToFront(winLicense::instance()); }

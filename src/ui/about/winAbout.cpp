@@ -24,21 +24,23 @@ QPointer<winAbout> sInstance;
 
 } // namespace
 
-winAbout* winAbout::instance() {
+winAbout* winAbout::instance()
+{
     if (!sInstance)
         sInstance = new winAbout;
     return sInstance;
 }
 
-winAbout::winAbout()
-    : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+winAbout::winAbout() : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
     LoadHelpResources();
     setObjectName("winAbout");
     setWindowTitle(tr("About Zelkaro Mythfolio"));
     AddControls();
 }
 
-void winAbout::AddControls() {
+void winAbout::AddControls()
+{
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(24, 20, 24, 16);
@@ -58,7 +60,8 @@ void winAbout::AddControls() {
     AddButtons();
 }
 
-QLabel* winAbout::AddLabel(const char* name, const QString& text, const QFont& font) {
+QLabel* winAbout::AddLabel(const char* name, const QString& text, const QFont& font)
+{
     auto* label = new QLabel(text, this);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
@@ -67,7 +70,8 @@ QLabel* winAbout::AddLabel(const char* name, const QString& text, const QFont& f
     return label;
 }
 
-void winAbout::AddLinks() {
+void winAbout::AddLinks()
+{
     // Our own fixed link, so rich text is safe here; the browser opens it, not the label.
     QLabel* website = AddLabel("lblWebsite", QString(), SystemFont(11));
     website->setTextFormat(Qt::RichText);
@@ -87,7 +91,8 @@ void winAbout::AddLinks() {
     imgDonate->installEventFilter(this);
 }
 
-void winAbout::AddButtons() {
+void winAbout::AddButtons()
+{
     auto* row = new QHBoxLayout;
     auto* btnLicense = new QPushButton(tr("License Agreement"), this);
     btnLicense->setObjectName("btnLicense");
@@ -106,7 +111,8 @@ void winAbout::AddButtons() {
     static_cast<QVBoxLayout*>(layout())->addLayout(row);
 }
 
-bool winAbout::eventFilter(QObject* watched, QEvent* event) {
+bool winAbout::eventFilter(QObject* watched, QEvent* event)
+{
     if (watched == imgDonate && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         imgDonate_Pressed();
@@ -115,18 +121,10 @@ bool winAbout::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void winAbout::Button1_Pressed() {
-    hide();
-}
+void winAbout::Button1_Pressed() { hide(); }
 
-void winAbout::btnLicense_Pressed() {
-    ShowLicenseWindow();
-}
+void winAbout::btnLicense_Pressed() { ShowLicenseWindow(); }
 
-void winAbout::lblWebsite_LinkActivated(const QString& link) {
-    Desktop::OpenUrl(QUrl(link));
-}
+void winAbout::lblWebsite_LinkActivated(const QString& link) { Desktop::OpenUrl(QUrl(link)); }
 
-void winAbout::imgDonate_Pressed() {
-    Desktop::OpenUrl(QUrl(kDonationUrl));
-}
+void winAbout::imgDonate_Pressed() { Desktop::OpenUrl(QUrl(kDonationUrl)); }

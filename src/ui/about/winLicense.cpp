@@ -16,14 +16,16 @@ QPointer<winLicense> sInstance;
 
 } // namespace
 
-winLicense* winLicense::instance() {
+winLicense* winLicense::instance()
+{
     if (!sInstance)
         sInstance = new winLicense;
     return sInstance;
 }
 
 winLicense::winLicense()
-    : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
     LoadHelpResources();
     setObjectName("winLicense");
     setWindowTitle(tr("License Agreement"));
@@ -34,7 +36,8 @@ winLicense::winLicense()
     resize(640, 520);
 }
 
-void winLicense::AddControls() {
+void winLicense::AddControls()
+{
     auto* layout = new QVBoxLayout(this);
 
     auto* txtLicense = new QPlainTextEdit(this);
@@ -55,12 +58,11 @@ void winLicense::AddControls() {
     layout->addLayout(row);
 }
 
-void winLicense::LoadLicenseText(QPlainTextEdit* text) {
+void winLicense::LoadLicenseText(QPlainTextEdit* text)
+{
     QFile file(":/help/LICENSE");
     if (file.open(QIODevice::ReadOnly))
         text->setPlainText(QString::fromUtf8(file.readAll()));
 }
 
-void winLicense::btnOK_Pressed() {
-    accept();
-}
+void winLicense::btnOK_Pressed() { accept(); }

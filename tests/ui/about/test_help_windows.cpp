@@ -23,7 +23,8 @@ public slots:
     void Open(const QUrl& url) { opened << url; }
 };
 
-template <class Window> QList<Window*> OpenWindows() {
+template <class Window> QList<Window*> OpenWindows()
+{
     QList<Window*> found;
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* window = qobject_cast<Window*>(widget))
@@ -31,17 +32,17 @@ template <class Window> QList<Window*> OpenWindows() {
     return found;
 }
 
-template <class Window> Window* TheOnlyWindow() {
+template <class Window> Window* TheOnlyWindow()
+{
     const QList<Window*> windows = OpenWindows<Window>();
     return windows.size() == 1 ? windows.first() : nullptr;
 }
 
-void DestroyClosedWindows() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void DestroyClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // The three ways a person dismisses a Help window.
-void DismissWindow(QWidget* window, const char* okButton, const QString& how) {
+void DismissWindow(QWidget* window, const char* okButton, const QString& how)
+{
     if (how == "ok")
         QTest::mouseClick(window->findChild<QPushButton*>(okButton), Qt::LeftButton);
     else if (how == "escape")
@@ -50,7 +51,8 @@ void DismissWindow(QWidget* window, const char* okButton, const QString& how) {
         window->close(); // the window manager's close, e.g. Alt+F4
 }
 
-void AddDismissRows() {
+void AddDismissRows()
+{
     QTest::addColumn<QString>("how");
     QTest::newRow("OK button") << "ok";
     QTest::newRow("Escape") << "escape";
@@ -62,19 +64,22 @@ void AddDismissRows() {
 class TestHelpWindows : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
+    void init()
+    {
         QDesktopServices::setUrlHandler("https", &mRecorder, "Open");
         mRecorder.opened.clear();
     }
 
-    void cleanup() {
+    void cleanup()
+    {
         QDesktopServices::unsetUrlHandler("https");
         for (winLicense* window : OpenWindows<winLicense>())
             window->close();
         DestroyClosedWindows();
     }
 
-    void aboutTwiceShowsOneNonModalWindow() {
+    void aboutTwiceShowsOneNonModalWindow()
+    {
         ShowAboutWindow();
         ShowAboutWindow();
         winAbout* about = TheOnlyWindow<winAbout>();
@@ -87,7 +92,8 @@ private slots:
     }
 
     void aboutDismissedOnlyHidesAndComesBackTheSame_data() { AddDismissRows(); }
-    void aboutDismissedOnlyHidesAndComesBackTheSame() {
+    void aboutDismissedOnlyHidesAndComesBackTheSame()
+    {
         QFETCH(QString, how);
         ShowAboutWindow();
         QPointer<winAbout> first = TheOnlyWindow<winAbout>();
@@ -103,7 +109,8 @@ private slots:
         QVERIFY(first->isVisible());
     }
 
-    void aboutShowsNameVersionCreditsAndDonationPicture() {
+    void aboutShowsNameVersionCreditsAndDonationPicture()
+    {
         ShowAboutWindow();
         winAbout* about = winAbout::instance();
         QCOMPARE(about->findChild<QLabel*>("lblProgramName")->text(), QString("Zelkaro Mythfolio"));
@@ -114,7 +121,8 @@ private slots:
         QCOMPARE(about->focusWidget(), about->findChild<QPushButton*>("Button1"));
     }
 
-    void helpWindowsHaveNoTitleBarButtons() {
+    void helpWindowsHaveNoTitleBarButtons()
+    {
         ShowAboutWindow();
         ShowLicenseWindow();
         for (QWidget* window : {static_cast<QWidget*>(winAbout::instance()),
@@ -127,14 +135,16 @@ private slots:
         QCOMPARE(winAbout::instance()->minimumSize(), winAbout::instance()->maximumSize());
     }
 
-    void aboutLinksOpenInTheBrowser_data() {
+    void aboutLinksOpenInTheBrowser_data()
+    {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QUrl>("expected");
         QTest::newRow("maker's page") << "lblWebsite" << QUrl("https://zelkaro.example/mythfolio");
         QTest::newRow("donation page")
             << "imgDonate" << QUrl("https://payments.example/donate/zelkaro-software");
     }
-    void aboutLinksOpenInTheBrowser() {
+    void aboutLinksOpenInTheBrowser()
+    {
         QFETCH(QString, control);
         QFETCH(QUrl, expected);
         ShowAboutWindow();
@@ -146,7 +156,8 @@ private slots:
         QVERIFY(winAbout::instance()->isVisible());
     }
 
-    void licenseWhileOpenIsOneWindow() {
+    void licenseWhileOpenIsOneWindow()
+    {
         ShowLicenseWindow();
         ShowLicenseWindow();
         winLicense* license = TheOnlyWindow<winLicense>();
@@ -157,7 +168,8 @@ private slots:
     }
 
     void licenseDismissedGivesANewWindowNextTime_data() { AddDismissRows(); }
-    void licenseDismissedGivesANewWindowNextTime() {
+    void licenseDismissedGivesANewWindowNextTime()
+    {
         QFETCH(QString, how);
         ShowLicenseWindow();
         QPointer<winLicense> first = TheOnlyWindow<winLicense>();
@@ -174,7 +186,8 @@ private slots:
         QVERIFY(second->isVisible());
     }
 
-    void licenseAskedForBeforeTheClosedOneIsGone() {
+    void licenseAskedForBeforeTheClosedOneIsGone()
+    {
         ShowLicenseWindow();
         QPointer<winLicense> closing = winLicense::instance();
         QTest::mouseClick(closing->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
@@ -191,7 +204,8 @@ private slots:
         QVERIFY(shown->isVisible());
     }
 
-    void aboutLicenseButtonShowsTheLicenseWindow() {
+    void aboutLicenseButtonShowsTheLicenseWindow()
+    {
         ShowAboutWindow();
         auto* btnLicense = winAbout::instance()->findChild<QPushButton*>("btnLicense");
         QTest::mouseClick(btnLicense, Qt::LeftButton);
@@ -205,7 +219,8 @@ private slots:
         QVERIFY(winAbout::instance()->isVisible());
     }
 
-    void licenseShowsTheProgramsLicenseReadOnlyAndResizable() {
+    void licenseShowsTheProgramsLicenseReadOnlyAndResizable()
+    {
         QFile file(QDir::cleanPath(MYTHFOLIO_FIXTURES_DIR "/../../LICENSE"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString expected = QString::fromUtf8(file.readAll());

@@ -7,20 +7,23 @@
 class TestUserGuide : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         QFile guide(MYTHFOLIO_PROGRAM_DIR "/User.html");
         QVERIFY2(guide.open(QIODevice::ReadOnly), "User.html is not beside the built program");
         mGuide = QString::fromUtf8(guide.readAll());
     }
 
-    void guideIsACompleteHtmlPage() {
+    void guideIsACompleteHtmlPage()
+    {
         QVERIFY(mGuide.startsWith("<!DOCTYPE html>", Qt::CaseInsensitive));
         QVERIFY(mGuide.contains("<title>"));
         QVERIFY(mGuide.trimmed().endsWith("</html>"));
         QVERIFY(mGuide.contains("charset=\"utf-8\"", Qt::CaseInsensitive));
     }
 
-    void guideNamesEverySection() {
+    void guideNamesEverySection()
+    {
         for (qint64 section = 0; section <= 15; ++section) {
             const QString name = MythfolioSupport::SectionPluralName(section).toHtmlEscaped();
             QVERIFY2(mGuide.contains(name), qPrintable(name));
