@@ -3,7 +3,8 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
-QString TextAreaText(const QPlainTextEdit* area) {
+QString TextAreaText(const QPlainTextEdit* area)
+{
     QString text = area->document()->toRawText();
     for (QChar& c : text) {
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)

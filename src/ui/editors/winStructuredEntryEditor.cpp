@@ -27,7 +27,8 @@ constexpr int kHeight = 560;
 constexpr int kMargin = 20;
 constexpr int kInputWidth = 600;
 
-void SetColors(QWidget* widget, QPalette::ColorRole textRole, bool whiteBackground) {
+void SetColors(QWidget* widget, QPalette::ColorRole textRole, bool whiteBackground)
+{
     QPalette palette = widget->palette();
     if (whiteBackground)
         palette.setColor(QPalette::Base, Qt::white);
@@ -35,17 +36,17 @@ void SetColors(QWidget* widget, QPalette::ColorRole textRole, bool whiteBackgrou
     widget->setPalette(palette);
 }
 
-std::string Utf8(const QString& text) {
-    return text.toStdString();
-}
+std::string Utf8(const QString& text) { return text.toStdString(); }
 
-QString ColumnText(SQLite::Statement& query, int index) {
+QString ColumnText(SQLite::Statement& query, int index)
+{
     return QString::fromStdString(query.getColumn(index).getString());
 }
 
 } // namespace
 
-winStructuredEntryEditor::winStructuredEntryEditor(QWidget* parent) : EditorWindow(parent) {
+winStructuredEntryEditor::winStructuredEntryEditor(QWidget* parent) : EditorWindow(parent)
+{
     ConfigureFrame(QStringLiteral("Structured Entry"), kWidth, kHeight);
     CreateControls();
     SetDialogButtons(btnSave(), btnCancel());
@@ -53,7 +54,8 @@ winStructuredEntryEditor::winStructuredEntryEditor(QWidget* parent) : EditorWind
 
 // --- controls ----------------------------------------------------------------
 
-void winStructuredEntryEditor::CreateControls() {
+void winStructuredEntryEditor::CreateControls()
+{
     AddLabel("lblCategory", QStringLiteral("Subcategory"), 20);
     AddField("txtCategory", 42);
     AddLabel("lblTitle", QStringLiteral("Title"), 80);
@@ -70,7 +72,8 @@ void winStructuredEntryEditor::CreateControls() {
     connect(cancel, &QPushButton::clicked, this, &winStructuredEntryEditor::btnCancel_Pressed);
 }
 
-QLabel* winStructuredEntryEditor::AddLabel(const char* name, const QString& text, int top) {
+QLabel* winStructuredEntryEditor::AddLabel(const char* name, const QString& text, int top)
+{
     auto* label = new QLabel(this);
     label->setObjectName(QLatin1String(name));
     SetColors(label, QPalette::WindowText, false);
@@ -81,7 +84,8 @@ QLabel* winStructuredEntryEditor::AddLabel(const char* name, const QString& text
     return label;
 }
 
-QLineEdit* winStructuredEntryEditor::AddField(const char* name, int top) {
+QLineEdit* winStructuredEntryEditor::AddField(const char* name, int top)
+{
     auto* field = new QLineEdit(this);
     field->setObjectName(QLatin1String(name));
     SetColors(field, QPalette::Text, true);
@@ -91,7 +95,8 @@ QLineEdit* winStructuredEntryEditor::AddField(const char* name, int top) {
     return field;
 }
 
-QPlainTextEdit* winStructuredEntryEditor::AddArea(const char* name, int top, int height) {
+QPlainTextEdit* winStructuredEntryEditor::AddArea(const char* name, int top, int height)
+{
     auto* area = new QPlainTextEdit(this);
     area->setObjectName(QLatin1String(name));
     SetColors(area, QPalette::Text, true);
@@ -106,7 +111,8 @@ QPlainTextEdit* winStructuredEntryEditor::AddArea(const char* name, int top, int
 }
 
 QPushButton* winStructuredEntryEditor::AddButton(const char* name, const QString& caption, int left,
-                                                 int width) {
+                                                 int width)
+{
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QLatin1String(name));
     button->setFont(SystemFont(12));
@@ -114,60 +120,54 @@ QPushButton* winStructuredEntryEditor::AddButton(const char* name, const QString
     return button;
 }
 
-QLabel* winStructuredEntryEditor::lblCategory() const {
-    return findChild<QLabel*>("lblCategory");
-}
-QLineEdit* winStructuredEntryEditor::txtCategory() const {
+QLabel* winStructuredEntryEditor::lblCategory() const { return findChild<QLabel*>("lblCategory"); }
+QLineEdit* winStructuredEntryEditor::txtCategory() const
+{
     return findChild<QLineEdit*>("txtCategory");
 }
-QLabel* winStructuredEntryEditor::lblTitle() const {
-    return findChild<QLabel*>("lblTitle");
-}
-QLineEdit* winStructuredEntryEditor::txtTitle() const {
-    return findChild<QLineEdit*>("txtTitle");
-}
-QLabel* winStructuredEntryEditor::lblFocus() const {
-    return findChild<QLabel*>("lblFocus");
-}
-QLineEdit* winStructuredEntryEditor::txtFocus() const {
-    return findChild<QLineEdit*>("txtFocus");
-}
-QLabel* winStructuredEntryEditor::lblSummary() const {
-    return findChild<QLabel*>("lblSummary");
-}
-QPlainTextEdit* winStructuredEntryEditor::txtSummary() const {
+QLabel* winStructuredEntryEditor::lblTitle() const { return findChild<QLabel*>("lblTitle"); }
+QLineEdit* winStructuredEntryEditor::txtTitle() const { return findChild<QLineEdit*>("txtTitle"); }
+QLabel* winStructuredEntryEditor::lblFocus() const { return findChild<QLabel*>("lblFocus"); }
+QLineEdit* winStructuredEntryEditor::txtFocus() const { return findChild<QLineEdit*>("txtFocus"); }
+QLabel* winStructuredEntryEditor::lblSummary() const { return findChild<QLabel*>("lblSummary"); }
+QPlainTextEdit* winStructuredEntryEditor::txtSummary() const
+{
     return findChild<QPlainTextEdit*>("txtSummary");
 }
-QLabel* winStructuredEntryEditor::lblDetails() const {
-    return findChild<QLabel*>("lblDetails");
-}
-QPlainTextEdit* winStructuredEntryEditor::txtDetails() const {
+QLabel* winStructuredEntryEditor::lblDetails() const { return findChild<QLabel*>("lblDetails"); }
+QPlainTextEdit* winStructuredEntryEditor::txtDetails() const
+{
     return findChild<QPlainTextEdit*>("txtDetails");
 }
-QPushButton* winStructuredEntryEditor::btnSave() const {
+QPushButton* winStructuredEntryEditor::btnSave() const
+{
     return findChild<QPushButton*>("btnSave");
 }
-QPushButton* winStructuredEntryEditor::btnCancel() const {
+QPushButton* winStructuredEntryEditor::btnCancel() const
+{
     return findChild<QPushButton*>("btnCancel");
 }
 
 // --- handlers ----------------------------------------------------------------
 
-void winStructuredEntryEditor::btnSave_Pressed() {
+void winStructuredEntryEditor::btnSave_Pressed()
+{
     if (!SaveEntry())
         return;
     mSaved = true;
     CloseWindow();
 }
 
-void winStructuredEntryEditor::btnCancel_Pressed() {
+void winStructuredEntryEditor::btnCancel_Pressed()
+{
     mSaved = false;
     CloseWindow();
 }
 
 // --- entry -------------------------------------------------------------------
 
-bool winStructuredEntryEditor::EditEntry(SQLite::Database* db, qint64 section, qint64 recordID) {
+bool winStructuredEntryEditor::EditEntry(SQLite::Database* db, qint64 section, qint64 recordID)
+{
     mDB = db;
     mSectionID = section;
     // Only the structured tables have these five columns: any other section
@@ -190,7 +190,8 @@ bool winStructuredEntryEditor::EditEntry(SQLite::Database* db, qint64 section, q
     return mSaved;
 }
 
-void winStructuredEntryEditor::ConfigureForSection() {
+void winStructuredEntryEditor::ConfigureForSection()
+{
     lblCategory()->setText(StructuredSubcategoryLabel(mSectionID));
     lblTitle()->setText(QStringLiteral("Title"));
     lblFocus()->setText(StructuredFieldThreeLabel(mSectionID));
@@ -201,7 +202,8 @@ void winStructuredEntryEditor::ConfigureForSection() {
     setWindowTitle(SectionSingularName(mSectionID));
 }
 
-void winStructuredEntryEditor::ClearEntry() {
+void winStructuredEntryEditor::ClearEntry()
+{
     txtCategory()->clear();
     txtTitle()->clear();
     txtFocus()->clear();
@@ -211,7 +213,8 @@ void winStructuredEntryEditor::ClearEntry() {
 
 // A stored entry that cannot be read is not shown as an empty form, which a
 // save would then write over the real one.
-bool winStructuredEntryEditor::LoadEntry() {
+bool winStructuredEntryEditor::LoadEntry()
+{
     if (!mDB || mRecordID == 0 || mTableName.isEmpty())
         return true;
     try {
@@ -232,7 +235,8 @@ bool winStructuredEntryEditor::LoadEntry() {
     }
 }
 
-bool winStructuredEntryEditor::SaveEntry() {
+bool winStructuredEntryEditor::SaveEntry()
+{
     if (!mDB || mTableName.isEmpty())
         return false;
     const QString title = txtTitle()->text().trimmed();
@@ -253,7 +257,8 @@ bool winStructuredEntryEditor::SaveEntry() {
 
 void winStructuredEntryEditor::WriteEntry(const QString& title, const QString& subcategory,
                                           const QString& focus, const QString& summary,
-                                          const QString& details) {
+                                          const QString& details)
+{
     const bool isNew = mRecordID == 0;
     SQLite::Statement statement(
         *mDB, isNew ? "INSERT INTO " + Utf8(mTableName) +
@@ -275,7 +280,8 @@ void winStructuredEntryEditor::WriteEntry(const QString& title, const QString& s
         throw std::runtime_error("the record no longer exists.");
 }
 
-void winStructuredEntryEditor::ShowMessage(const QString& text) {
+void winStructuredEntryEditor::ShowMessage(const QString& text)
+{
     // Before the window is shown, a message belongs to the window that opened it.
     MessageBox::Show(text, isVisible() ? this : parentWidget());
 }

@@ -33,7 +33,8 @@ constexpr int kHeight = 620;
 constexpr qint64 kLastTargetSection = 12;
 constexpr int kTagRole = Qt::UserRole;
 
-void SetColors(QWidget* widget, QPalette::ColorRole textRole, bool whiteBackground) {
+void SetColors(QWidget* widget, QPalette::ColorRole textRole, bool whiteBackground)
+{
     QPalette palette = widget->palette();
     if (whiteBackground)
         palette.setColor(QPalette::Base, Qt::white);
@@ -41,18 +42,21 @@ void SetColors(QWidget* widget, QPalette::ColorRole textRole, bool whiteBackgrou
     widget->setPalette(palette);
 }
 
-QString ColumnText(SQLite::Statement& query, const char* column) {
+QString ColumnText(SQLite::Statement& query, const char* column)
+{
     return QString::fromStdString(query.getColumn(column).getString());
 }
 
-QString FailureText(const char* prefix, const std::exception& failure) {
+QString FailureText(const char* prefix, const std::exception& failure)
+{
     return QLatin1String(prefix) + QString::fromUtf8(failure.what());
 }
 
 } // namespace
 
 winLinkManager::winLinkManager(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
     setModal(true);
     setWindowTitle(QStringLiteral("Manage Links"));
     setFixedSize(kWidth, kHeight);
@@ -61,7 +65,8 @@ winLinkManager::winLinkManager(QWidget* parent)
 
 // --- controls ----------------------------------------------------------------
 
-void winLinkManager::CreateControls() {
+void winLinkManager::CreateControls()
+{
     AddLabel("lblSourceTitle", QStringLiteral("Selected Entry"), QRect(20, 20, 160, 20), 14, true);
     QLabel* sourceValue = AddLabel("lblSourceValue", QString(), QRect(20, 46, 720, 40), 12);
     sourceValue->setWordWrap(true);
@@ -108,7 +113,8 @@ void winLinkManager::CreateControls() {
 }
 
 QLabel* winLinkManager::AddLabel(const char* name, const QString& text, const QRect& place,
-                                 qreal points, bool bold) {
+                                 qreal points, bool bold)
+{
     auto* label = new QLabel(this);
     label->setObjectName(QLatin1String(name));
     SetColors(label, QPalette::WindowText, false);
@@ -119,7 +125,8 @@ QLabel* winLinkManager::AddLabel(const char* name, const QString& text, const QR
     return label;
 }
 
-QComboBox* winLinkManager::AddPopup(const char* name, const QRect& place) {
+QComboBox* winLinkManager::AddPopup(const char* name, const QRect& place)
+{
     auto* popup = new QComboBox(this);
     popup->setObjectName(QLatin1String(name));
     popup->setFont(SystemFont(0));
@@ -127,8 +134,8 @@ QComboBox* winLinkManager::AddPopup(const char* name, const QRect& place) {
     return popup;
 }
 
-QPushButton* winLinkManager::AddButton(const char* name, const QString& caption,
-                                       const QRect& place) {
+QPushButton* winLinkManager::AddButton(const char* name, const QString& caption, const QRect& place)
+{
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QLatin1String(name));
     button->setFont(SystemFont(12));
@@ -137,7 +144,8 @@ QPushButton* winLinkManager::AddButton(const char* name, const QString& caption,
     return button;
 }
 
-void winLinkManager::AddLinkList() {
+void winLinkManager::AddLinkList()
+{
     auto* list = new QTreeWidget(this);
     list->setObjectName(QStringLiteral("lstLinks"));
     list->setFont(SystemFont(12));
@@ -160,75 +168,48 @@ void winLinkManager::AddLinkList() {
             &winLinkManager::lstLinks_SelectionChanged);
 }
 
-QLabel* winLinkManager::lblSourceTitle() const {
-    return findChild<QLabel*>("lblSourceTitle");
-}
-QLabel* winLinkManager::lblSourceValue() const {
-    return findChild<QLabel*>("lblSourceValue");
-}
-QLabel* winLinkManager::lblTargetSection() const {
-    return findChild<QLabel*>("lblTargetSection");
-}
-QComboBox* winLinkManager::popupTargetSection() const {
+QLabel* winLinkManager::lblSourceTitle() const { return findChild<QLabel*>("lblSourceTitle"); }
+QLabel* winLinkManager::lblSourceValue() const { return findChild<QLabel*>("lblSourceValue"); }
+QLabel* winLinkManager::lblTargetSection() const { return findChild<QLabel*>("lblTargetSection"); }
+QComboBox* winLinkManager::popupTargetSection() const
+{
     return findChild<QComboBox*>("popupTargetSection");
 }
-QLabel* winLinkManager::lblTargetRecord() const {
-    return findChild<QLabel*>("lblTargetRecord");
-}
-QComboBox* winLinkManager::popupTargetRecord() const {
+QLabel* winLinkManager::lblTargetRecord() const { return findChild<QLabel*>("lblTargetRecord"); }
+QComboBox* winLinkManager::popupTargetRecord() const
+{
     return findChild<QComboBox*>("popupTargetRecord");
 }
-QLabel* winLinkManager::lblRelationship() const {
-    return findChild<QLabel*>("lblRelationship");
-}
-QLineEdit* winLinkManager::txtRelationship() const {
+QLabel* winLinkManager::lblRelationship() const { return findChild<QLabel*>("lblRelationship"); }
+QLineEdit* winLinkManager::txtRelationship() const
+{
     return findChild<QLineEdit*>("txtRelationship");
 }
-QLabel* winLinkManager::lblNotes() const {
-    return findChild<QLabel*>("lblNotes");
-}
-QPlainTextEdit* winLinkManager::txtNotes() const {
-    return findChild<QPlainTextEdit*>("txtNotes");
-}
-QPushButton* winLinkManager::btnAddLink() const {
-    return findChild<QPushButton*>("btnAddLink");
-}
-QTreeWidget* winLinkManager::lstLinks() const {
-    return findChild<QTreeWidget*>("lstLinks");
-}
-QPushButton* winLinkManager::btnDeleteLink() const {
+QLabel* winLinkManager::lblNotes() const { return findChild<QLabel*>("lblNotes"); }
+QPlainTextEdit* winLinkManager::txtNotes() const { return findChild<QPlainTextEdit*>("txtNotes"); }
+QPushButton* winLinkManager::btnAddLink() const { return findChild<QPushButton*>("btnAddLink"); }
+QTreeWidget* winLinkManager::lstLinks() const { return findChild<QTreeWidget*>("lstLinks"); }
+QPushButton* winLinkManager::btnDeleteLink() const
+{
     return findChild<QPushButton*>("btnDeleteLink");
 }
-QPushButton* winLinkManager::btnClose() const {
-    return findChild<QPushButton*>("btnClose");
-}
+QPushButton* winLinkManager::btnClose() const { return findChild<QPushButton*>("btnClose"); }
 
 // --- handlers ----------------------------------------------------------------
 
-void winLinkManager::popupTargetSection_SelectionChanged() {
-    LoadTargetRecords();
-}
-void winLinkManager::btnAddLink_Pressed() {
-    AddLink();
-}
-void winLinkManager::lstLinks_SelectionChanged() {
-    UpdateButtons();
-}
-void winLinkManager::btnDeleteLink_Pressed() {
-    RemoveSelectedLink();
-}
-void winLinkManager::btnClose_Pressed() {
-    QDialog::done(QDialog::Rejected);
-}
+void winLinkManager::popupTargetSection_SelectionChanged() { LoadTargetRecords(); }
+void winLinkManager::btnAddLink_Pressed() { AddLink(); }
+void winLinkManager::lstLinks_SelectionChanged() { UpdateButtons(); }
+void winLinkManager::btnDeleteLink_Pressed() { RemoveSelectedLink(); }
+void winLinkManager::btnClose_Pressed() { QDialog::done(QDialog::Rejected); }
 
-void winLinkManager::reject() {
-    btnClose()->click();
-}
+void winLinkManager::reject() { btnClose()->click(); }
 
 // --- entry -------------------------------------------------------------------
 
 bool winLinkManager::EditLinks(SQLite::Database* db, qint64 section, qint64 recordID,
-                               const QString& displayText) {
+                               const QString& displayText)
+{
     mDB = db;
     mSourceSection = section;
     mSourceRecordID = recordID;
@@ -241,7 +222,8 @@ bool winLinkManager::EditLinks(SQLite::Database* db, qint64 section, qint64 reco
     return true;
 }
 
-void winLinkManager::ShowModal() {
+void winLinkManager::ShowModal()
+{
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     exec();
@@ -249,7 +231,8 @@ void winLinkManager::ShowModal() {
 
 // --- link list ---------------------------------------------------------------
 
-void winLinkManager::LoadLinks() {
+void winLinkManager::LoadLinks()
+{
     QTreeWidget* list = lstLinks();
     list->clear();
     list->setHeaderLabels({QStringLiteral("Section"), QStringLiteral("Target"),
@@ -278,18 +261,18 @@ void winLinkManager::LoadLinks() {
     }
 }
 
-int winLinkManager::SelectedLinkRow() const {
+int winLinkManager::SelectedLinkRow() const
+{
     const QList<QTreeWidgetItem*> selected = lstLinks()->selectedItems();
     return selected.isEmpty() ? -1 : lstLinks()->indexOfTopLevelItem(selected.first());
 }
 
-void winLinkManager::UpdateButtons() {
-    btnDeleteLink()->setEnabled(SelectedLinkRow() >= 0);
-}
+void winLinkManager::UpdateButtons() { btnDeleteLink()->setEnabled(SelectedLinkRow() >= 0); }
 
 // --- target choices ----------------------------------------------------------
 
-void winLinkManager::LoadTargetSections() {
+void winLinkManager::LoadTargetSections()
+{
     QComboBox* sections = popupTargetSection();
     {
         // Filled quietly and loaded once below, so a failing load reports once.
@@ -302,7 +285,8 @@ void winLinkManager::LoadTargetSections() {
     LoadTargetRecords();
 }
 
-void winLinkManager::LoadTargetRecords() {
+void winLinkManager::LoadTargetRecords()
+{
     QComboBox* records = popupTargetRecord();
     records->clear();
     const int chosen = popupTargetSection()->currentIndex();
@@ -329,7 +313,8 @@ void winLinkManager::LoadTargetRecords() {
 
 // --- adding and removing -----------------------------------------------------
 
-void winLinkManager::AddLink() {
+void winLinkManager::AddLink()
+{
     if (!mDB)
         return;
     const int sectionRow = popupTargetSection()->currentIndex();
@@ -364,7 +349,8 @@ void winLinkManager::AddLink() {
 }
 
 void winLinkManager::InsertLink(qint64 targetSection, qint64 targetRecordID, const QString& label,
-                                const QString& notes) {
+                                const QString& notes)
+{
     SQLite::Statement insert(*mDB, "INSERT INTO Entry_Links (Source_Section, Source_Record_ID, "
                                    "Target_Section, Target_Record_ID, Link_Label, Notes) "
                                    "VALUES (?, ?, ?, ?, ?, ?)");
@@ -377,7 +363,8 @@ void winLinkManager::InsertLink(qint64 targetSection, qint64 targetRecordID, con
     insert.exec();
 }
 
-void winLinkManager::RemoveSelectedLink() {
+void winLinkManager::RemoveSelectedLink()
+{
     if (!mDB)
         return;
     const int row = SelectedLinkRow();
@@ -398,7 +385,8 @@ void winLinkManager::RemoveSelectedLink() {
     UpdateButtons();
 }
 
-void winLinkManager::ShowMessage(const QString& text) {
+void winLinkManager::ShowMessage(const QString& text)
+{
     // Before the window is shown, a message belongs to the window that opened it.
     MessageBox::Show(text, isVisible() ? this : parentWidget());
 }

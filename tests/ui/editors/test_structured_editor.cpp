@@ -20,7 +20,8 @@ namespace {
 
 // Runs `act` on the modal window once it is shown, then presses Escape on it
 // if it is still open, so a failed check never leaves a window waiting.
-void WhenShown(const std::function<void(winStructuredEntryEditor*)>& act) {
+void WhenShown(const std::function<void(winStructuredEntryEditor*)>& act)
+{
     QTimer::singleShot(0, [act] {
         auto* editor = qobject_cast<winStructuredEntryEditor*>(QApplication::activeModalWidget());
         QVERIFY2(editor, "the editor window is not shown");
@@ -30,14 +31,16 @@ void WhenShown(const std::function<void(winStructuredEntryEditor*)>& act) {
     });
 }
 
-qint64 RowsInAllSections(TempMythfolio& file) {
+qint64 RowsInAllSections(TempMythfolio& file)
+{
     qint64 rows = 0;
     for (qint64 section = 0; section < kSectionCount; ++section)
         rows += file.count(TableNameForSection(section).toStdString());
     return rows;
 }
 
-std::string RowValues(const QString& table, qint64 id) {
+std::string RowValues(const QString& table, qint64 id)
+{
     return "SELECT Title || '|' || quote(Subcategory) || '|' || quote(Focus) || '|' || "
            "quote(Summary) || '|' || quote(Details) FROM " +
            table.toStdString() + " WHERE ID = " + std::to_string(id);
@@ -48,12 +51,14 @@ std::string RowValues(const QString& table, qint64 id) {
 class TestStructuredEditor : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
+    void init()
+    {
         MessageBox::setTestMode(true);
         MessageBox::clearShown();
     }
 
-    void newEntry_data() {
+    void newEntry_data()
+    {
         QTest::addColumn<qint64>("section");
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("singular");
@@ -92,7 +97,8 @@ private slots:
 
     // A new entry: the window is labelled for its section and the trimmed
     // texts land in the section's own table, blanks alone as ''.
-    void newEntry() {
+    void newEntry()
+    {
         QFETCH(qint64, section);
         QFETCH(QString, table);
         QFETCH(QString, singular);
@@ -134,7 +140,8 @@ private slots:
     void editEntry_data() { newEntry_data(); }
 
     // Editing shows the stored values (NULL as empty) and updates only that row.
-    void editEntry() {
+    void editEntry()
+    {
         QFETCH(qint64, section);
         QFETCH(QString, table);
         QFETCH(QString, singular);
@@ -168,13 +175,15 @@ private slots:
         QCOMPARE(file.scalar(RowValues(table, other)), "Other|NULL|NULL|NULL|NULL");
     }
 
-    void blankTitleIsRefused_data() {
+    void blankTitleIsRefused_data()
+    {
         QTest::addColumn<QString>("title");
         QTest::newRow("empty") << "";
         QTest::newRow("blanks") << " \t  ";
     }
 
-    void blankTitleIsRefused() {
+    void blankTitleIsRefused()
+    {
         QFETCH(QString, title);
         TempMythfolio file;
         bool stayedOpen = false;
@@ -196,14 +205,16 @@ private slots:
         QCOMPARE(file.count("Goals"), 0);
     }
 
-    void keysCloseTheWindow_data() {
+    void keysCloseTheWindow_data()
+    {
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("saved");
         QTest::newRow("Return saves") << int(Qt::Key_Return) << true;
         QTest::newRow("Escape cancels") << int(Qt::Key_Escape) << false;
     }
 
-    void keysCloseTheWindow() {
+    void keysCloseTheWindow()
+    {
         QFETCH(int, key);
         QFETCH(bool, saved);
         TempMythfolio file;
@@ -218,7 +229,8 @@ private slots:
     }
 
     // Tab walks the inputs top to bottom; inside a text area it is a character.
-    void keyboardAndSpelling() {
+    void keyboardAndSpelling()
+    {
         TempMythfolio file;
         WhenShown([&](winStructuredEntryEditor* w) {
             w->txtCategory()->setFocus();
@@ -240,7 +252,8 @@ private slots:
     }
 
     // Nothing is cut or folded on the way to the file.
-    void textIsStoredWhole() {
+    void textIsStoredWhole()
+    {
         TempMythfolio file;
         const QString longTitle(40000, QLatin1Char('x'));
         const QString summary =
@@ -256,7 +269,8 @@ private slots:
         QCOMPARE(file.scalar("SELECT Summary FROM Culture_Society"), summary);
     }
 
-    void otherSectionsWriteNothing_data() {
+    void otherSectionsWriteNothing_data()
+    {
         QTest::addColumn<qint64>("section");
         QTest::newRow("-1") << qint64(-1);
         QTest::newRow("0 worlds") << qint64(0);
@@ -266,7 +280,8 @@ private slots:
         QTest::newRow("16") << qint64(16);
     }
 
-    void otherSectionsWriteNothing() {
+    void otherSectionsWriteNothing()
+    {
         QFETCH(qint64, section);
         TempMythfolio file;
         const qint64 before = RowsInAllSections(file);
@@ -288,7 +303,8 @@ private slots:
     }
 
     // An entry deleted meanwhile opens empty, and saving it is not a success.
-    void deletedEntryIsNotSaved() {
+    void deletedEntryIsNotSaved()
+    {
         TempMythfolio file;
         bool stayedOpen = false;
         WhenShown([&](winStructuredEntryEditor* w) {
@@ -306,7 +322,8 @@ private slots:
         QCOMPARE(file.count("Goals"), 0);
     }
 
-    void failedLoadDoesNotOpen() {
+    void failedLoadDoesNotOpen()
+    {
         TempMythfolio file;
         file.db().exec("DROP TABLE Themes");
         bool opened = false;
@@ -325,7 +342,8 @@ private slots:
     }
 
     // A refused write keeps the window and the text, and a second Save can succeed.
-    void failedSaveKeepsTheWindow() {
+    void failedSaveKeepsTheWindow()
+    {
         TempMythfolio file;
         file.db().exec("CREATE TRIGGER NoLore BEFORE INSERT ON Lore_History "
                        "BEGIN SELECT RAISE(ABORT, 'the archive is sealed'); END");

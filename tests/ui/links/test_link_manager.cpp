@@ -20,7 +20,8 @@ namespace {
 
 // Runs `act` on the modal window once it is shown, then presses Escape on it
 // if it is still open, so a failed check never leaves a window waiting.
-void WhenShown(const std::function<void(winLinkManager*)>& act) {
+void WhenShown(const std::function<void(winLinkManager*)>& act)
+{
     QTimer::singleShot(0, [act] {
         auto* window = qobject_cast<winLinkManager*>(QApplication::activeModalWidget());
         QVERIFY2(window, "the link manager is not shown");
@@ -33,7 +34,8 @@ void WhenShown(const std::function<void(winLinkManager*)>& act) {
 // The source entry is the character Bob (section 2, ID 7).
 constexpr qint64 kBob = 7;
 
-void AddFixture(TempMythfolio& file) {
+void AddFixture(TempMythfolio& file)
+{
     file.db().exec("INSERT INTO Worlds (ID, Name) VALUES (1, 'Zeta'), (2, 'alpha'), "
                    "(3, 'Aether'), (7, 'Bobland')");
     file.db().exec("INSERT INTO Characters (ID, Name) VALUES (3, 'Cara'), (5, 'Eve'), (7, 'Bob')");
@@ -46,21 +48,24 @@ void AddFixture(TempMythfolio& file) {
         "(2, 5, 2, 7, 'incoming', ''), (0, 7, 0, 1, 'other source', '')");
 }
 
-QStringList PopupTexts(const QComboBox* popup) {
+QStringList PopupTexts(const QComboBox* popup)
+{
     QStringList texts;
     for (int i = 0; i < popup->count(); ++i)
         texts << popup->itemText(i);
     return texts;
 }
 
-QList<qint64> PopupTags(const QComboBox* popup) {
+QList<qint64> PopupTags(const QComboBox* popup)
+{
     QList<qint64> tags;
     for (int i = 0; i < popup->count(); ++i)
         tags << popup->itemData(i).toLongLong();
     return tags;
 }
 
-QStringList ListRows(const QTreeWidget* list) {
+QStringList ListRows(const QTreeWidget* list)
+{
     QStringList rows;
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = list->topLevelItem(i);
@@ -69,12 +74,14 @@ QStringList ListRows(const QTreeWidget* list) {
     return rows;
 }
 
-QStringList HeaderTexts(const QTreeWidget* list) {
+QStringList HeaderTexts(const QTreeWidget* list)
+{
     const QTreeWidgetItem* header = list->headerItem();
     return {header->text(0), header->text(1), header->text(2), header->text(3)};
 }
 
-void ChooseTarget(winLinkManager* w, int section, const QString& entry) {
+void ChooseTarget(winLinkManager* w, int section, const QString& entry)
+{
     w->popupTargetSection()->setCurrentIndex(section);
     w->popupTargetRecord()->setCurrentIndex(w->popupTargetRecord()->findText(entry));
 }
@@ -88,12 +95,14 @@ const QStringList kFixtureRows = {"Worlds|alpha|home|", "Locations||lost|",
 class TestLinkManager : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
+    void init()
+    {
         MessageBox::setTestMode(true);
         MessageBox::clearShown();
     }
 
-    void freshWindow() {
+    void freshWindow()
+    {
         winLinkManager window;
         QVERIFY(!window.mDB);
         QCOMPARE(window.mSourceSection, 0);
@@ -109,7 +118,8 @@ private slots:
 
     // The window opens on the source entry, offers sections 0 to 12 and lists
     // only its outgoing links by target section, then target ID.
-    void opensOnTheEntry() {
+    void opensOnTheEntry()
+    {
         TempMythfolio file;
         AddFixture(file);
         WhenShown([&](winLinkManager* w) {
@@ -139,7 +149,8 @@ private slots:
         QVERIFY(MessageBox::shownMessages().isEmpty());
     }
 
-    void sourceLabel_data() {
+    void sourceLabel_data()
+    {
         QTest::addColumn<qint64>("section");
         QTest::addColumn<QString>("displayText");
         QTest::addColumn<QString>("label");
@@ -155,7 +166,8 @@ private slots:
                                          << "Entries: x";
     }
 
-    void sourceLabel() {
+    void sourceLabel()
+    {
         QFETCH(qint64, section);
         QFETCH(QString, displayText);
         QFETCH(QString, label);
@@ -168,7 +180,8 @@ private slots:
         QVERIFY(window.EditLinks(file.ptr(), section, 1, displayText));
     }
 
-    void choosingASectionListsItsEntries() {
+    void choosingASectionListsItsEntries()
+    {
         TempMythfolio file;
         AddFixture(file);
         WhenShown([&](winLinkManager* w) {
@@ -190,7 +203,8 @@ private slots:
 
     // The same ID in another section and another entry of the own section are
     // both valid targets; texts are trimmed, empty ones stored as ''.
-    void addLink() {
+    void addLink()
+    {
         TempMythfolio file;
         AddFixture(file);
         const qint64 before = file.count("Entry_Links");
@@ -223,7 +237,8 @@ private slots:
                  "''''");
     }
 
-    void refusals_data() {
+    void refusals_data()
+    {
         QTest::addColumn<int>("section");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("message");
@@ -236,7 +251,8 @@ private slots:
     }
 
     // A refused choice changes nothing: no row, the inputs and the focus stay.
-    void refusals() {
+    void refusals()
+    {
         QFETCH(int, section);
         QFETCH(QString, entry);
         QFETCH(QString, message);
@@ -261,7 +277,8 @@ private slots:
         QCOMPARE(file.count("Entry_Links"), before);
     }
 
-    void deleteLink() {
+    void deleteLink()
+    {
         TempMythfolio file;
         AddFixture(file);
         WhenShown([&](winLinkManager* w) {
@@ -282,7 +299,8 @@ private slots:
     }
 
     // Tab walks the inputs, types a tab in the notes, and Escape is Close.
-    void keyboardAndSpelling() {
+    void keyboardAndSpelling()
+    {
         TempMythfolio file;
         WhenShown([&](winLinkManager* w) {
             w->popupTargetSection()->setFocus();
@@ -304,7 +322,8 @@ private slots:
         QCOMPARE(file.count("Entry_Links"), 0);
     }
 
-    void loadFailuresStillOpen() {
+    void loadFailuresStillOpen()
+    {
         TempMythfolio file;
         file.db().exec("DROP TABLE Worlds");
         file.db().exec("DROP TABLE Entry_Links");
@@ -323,7 +342,8 @@ private slots:
         QVERIFY(window.EditLinks(file.ptr(), 2, kBob, "Bob"));
     }
 
-    void writeFailuresKeepTheWindow() {
+    void writeFailuresKeepTheWindow()
+    {
         TempMythfolio file;
         AddFixture(file);
         file.db().exec("CREATE TRIGGER NoAdd BEFORE INSERT ON Entry_Links "
@@ -352,7 +372,8 @@ private slots:
         QCOMPARE(file.count("Entry_Links"), 7);
     }
 
-    void noConnection() {
+    void noConnection()
+    {
         WhenShown([&](winLinkManager* w) {
             QCOMPARE(w->popupTargetSection()->count(), 13);
             QCOMPARE(w->popupTargetRecord()->count(), 0);
