@@ -75,12 +75,13 @@ private:
     // Layout (winStoryProfileEditorLayout.cpp).
     void CreateControls();
     void CreateCard(const QString& name, int top, int height);
-    void CreateCardTitle(const QString& name, const QString& text, int top);
-    void CreateCardPrompt(const QString& name, const QString& text, int top);
-    void CreatePopupMenu(const QString& name, int top);
-    void CreateVoiceStyleStatus(int top);
+    void CreateCardTitle(const QString& name, const QString& text, int cardTop);
+    void CreateCardPrompt(const QString& name, const QString& text, int cardTop);
+    void CreatePopupMenu(const QString& name, int cardTop);
+    void CreateVoiceStyleStatus(int cardTop);
     void CreateVoiceStyleBoxes(int cardTop);
-    void CreateGenreBox(int top);
+    void FitVoiceStyleCaptions();
+    void CreateGenreBox(int cardTop);
     void CreateButtons();
     static void SetTextColour(QWidget* widget, const QColor& colour);
 

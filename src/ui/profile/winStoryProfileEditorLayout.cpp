@@ -33,6 +33,8 @@ const QColor kTitleText(0x1C, 0x1C, 0x1C);
 const QColor kPromptText(0x4A, 0x4A, 0x4A);
 const QColor kStatusText(0x7A, 0x5C, 0x00);
 
+const qreal kSmallestCaptionPoints = 8;
+
 } // namespace
 
 winStoryProfileEditor::winStoryProfileEditor(QWidget* parent) : EditorWindow(parent) {
@@ -160,6 +162,22 @@ void winStoryProfileEditor::CreateVoiceStyleBoxes(int cardTop) {
         box->setChecked(false);
         const Handler handler = handlers[i];
         connect(box, &QCheckBox::toggled, this, [this, box, handler] { (this->*handler)(box); });
+    }
+    FitVoiceStyleCaptions();
+}
+
+void winStoryProfileEditor::FitVoiceStyleCaptions() {
+    // The boxes' widths leave little room: where the system font is wider than
+    // they allow, the six captions shrink together rather than being cut off.
+    const QVector<QCheckBox*> boxes = VoiceStyleCheckBoxes();
+    for (qreal points = 12; points >= kSmallestCaptionPoints; points -= 0.5) {
+        bool fits = true;
+        for (QCheckBox* box : boxes) {
+            box->setFont(SystemFont(points));
+            fits = fits && box->sizeHint().width() <= box->width();
+        }
+        if (fits)
+            return;
     }
 }
 
