@@ -3,31 +3,37 @@
 #include <QPainter>
 #include <QPen>
 
-RoundedRectangle::RoundedRectangle(QWidget* parent) : QWidget(parent) {
+RoundedRectangle::RoundedRectangle(QWidget* parent) : QWidget(parent)
+{
     setFocusPolicy(Qt::NoFocus);
 }
 
-void RoundedRectangle::SetBorderColour(const QColor& colour) {
+void RoundedRectangle::SetBorderColour(const QColor& colour)
+{
     mBorderColour = colour;
     update();
 }
 
-void RoundedRectangle::SetFillColour(const QColor& colour) {
+void RoundedRectangle::SetFillColour(const QColor& colour)
+{
     mFillColour = colour;
     update();
 }
 
-void RoundedRectangle::SetCornerSize(int size) {
+void RoundedRectangle::SetCornerSize(int size)
+{
     mCornerSize = size;
     update();
 }
 
-void RoundedRectangle::SetBorderThickness(int thickness) {
+void RoundedRectangle::SetBorderThickness(int thickness)
+{
     mBorderThickness = thickness;
     update();
 }
 
-void RoundedRectangle::paintEvent(QPaintEvent* /*event*/) {
+void RoundedRectangle::paintEvent(QPaintEvent* /*event*/)
+{
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(mFillColour);

@@ -2,7 +2,8 @@
 
 namespace StoryProfileVocabulary {
 
-const QVector<Choice>& PrimaryTones() {
+const QVector<Choice>& PrimaryTones()
+{
     static const QVector<Choice> choices = {
         {"Epic/Grand", "Epic/Grand (High stakes, sweeping scale)"},
         {"Gritty/Hardboiled", "Gritty/Hardboiled (Realistic, dark, cynical)"},
@@ -13,7 +14,8 @@ const QVector<Choice>& PrimaryTones() {
     return choices;
 }
 
-const QVector<Choice>& EnvironmentalMoods() {
+const QVector<Choice>& EnvironmentalMoods()
+{
     static const QVector<Choice> choices = {
         {"Whimsical", "Whimsical (Magical, strange, playful)"},
         {"Melancholic", "Melancholic (Sad, longing, focused on loss)"},
@@ -24,7 +26,8 @@ const QVector<Choice>& EnvironmentalMoods() {
     return choices;
 }
 
-const QVector<Choice>& NarrativePacings() {
+const QVector<Choice>& NarrativePacings()
+{
     static const QVector<Choice> choices = {
         {"Fast-Paced", "Fast-Paced (Focuses strictly on plot beats)"},
         {"Energetic", "Energetic (Focuses on action and physical movement)"},
@@ -35,7 +38,8 @@ const QVector<Choice>& NarrativePacings() {
     return choices;
 }
 
-const QVector<VoiceStyle>& VoiceStyles() {
+const QVector<VoiceStyle>& VoiceStyles()
+{
     static const QVector<VoiceStyle> styles = {
         {"ckbVoiceConversational", "Conversational",
          "Conversational (Natural phrasing, easy to read)"},
@@ -51,7 +55,8 @@ const QVector<VoiceStyle>& VoiceStyles() {
     return styles;
 }
 
-const QStringList& Genres() {
+const QStringList& Genres()
+{
     static const QStringList genres = {
         "Adventure",
         "Alternate History",
@@ -142,7 +147,8 @@ const QStringList& Genres() {
     return genres;
 }
 
-const QVector<KeywordRow>& LegacyToneKeywords() {
+const QVector<KeywordRow>& LegacyToneKeywords()
+{
     static const QVector<KeywordRow> rows = {
         {{"epic", "mythic", "heroic"}, "Epic/Grand"},
         {{"gritty", "hardboiled", "savage", "mercenary"}, "Gritty/Hardboiled"},
@@ -153,7 +159,8 @@ const QVector<KeywordRow>& LegacyToneKeywords() {
     return rows;
 }
 
-const QVector<KeywordRow>& LegacyMoodKeywords() {
+const QVector<KeywordRow>& LegacyMoodKeywords()
+{
     static const QVector<KeywordRow> rows = {
         {{"whimsical"}, "Whimsical"},
         {{"melancholic"}, "Melancholic"},
@@ -163,7 +170,8 @@ const QVector<KeywordRow>& LegacyMoodKeywords() {
     return rows;
 }
 
-const QVector<KeywordRow>& LegacyVoiceStyleKeywords() {
+const QVector<KeywordRow>& LegacyVoiceStyleKeywords()
+{
     static const QVector<KeywordRow> rows = {
         {{"humorous", "funny"}, "Conversational"},
         {{"cerebral", "stately", "pious"}, "Formal/Academic"},
@@ -175,7 +183,8 @@ const QVector<KeywordRow>& LegacyVoiceStyleKeywords() {
     return rows;
 }
 
-const QVector<KeywordRow>& LegacyPacingKeywords() {
+const QVector<KeywordRow>& LegacyPacingKeywords()
+{
     static const QVector<KeywordRow> rows = {
         {{"visceral", "suspenseful"}, "Energetic"},
         {{"matter-of-fact", "hardboiled"}, "Fast-Paced"},

@@ -24,8 +24,8 @@ const QColor kStatusUnderLimit(0x7A, 0x5C, 0x00);
 const QColor kStatusAtLimit(0x7A, 0x0B, 0x0B);
 
 // The value of the first row whose keywords hold the key, or empty text.
-QString ValueForKeyword(const QVector<StoryProfileVocabulary::KeywordRow>& rows,
-                        const QString& key) {
+QString ValueForKeyword(const QVector<StoryProfileVocabulary::KeywordRow>& rows, const QString& key)
+{
     for (const auto& row : rows) {
         for (const QString& keyword : row.keywords) {
             if (keyword.compare(key, Qt::CaseInsensitive) == 0)
@@ -36,7 +36,8 @@ QString ValueForKeyword(const QVector<StoryProfileVocabulary::KeywordRow>& rows,
 }
 
 // The structured text names its tone and mood; the older keyword form never does.
-bool IsStructuredToneVoice(const QString& text) {
+bool IsStructuredToneVoice(const QString& text)
+{
     return text.contains(QLatin1String("Tone:"), Qt::CaseInsensitive) &&
            text.contains(QLatin1String("Mood:"), Qt::CaseInsensitive);
 }
@@ -45,7 +46,8 @@ bool IsStructuredToneVoice(const QString& text) {
 
 // --- entry and events ---------------------------------------------------
 
-bool winStoryProfileEditor::EditStoryProfile(SQLite::Database* db) {
+bool winStoryProfileEditor::EditStoryProfile(SQLite::Database* db)
+{
     mDB = db;
     mSaved = false;
     setWindowTitle(QStringLiteral("Story Genre and Tone/Voice"));
@@ -56,22 +58,26 @@ bool winStoryProfileEditor::EditStoryProfile(SQLite::Database* db) {
     return mSaved;
 }
 
-void winStoryProfileEditor::Opening() {
+void winStoryProfileEditor::Opening()
+{
     InitializePopupMenus();
     PopulateGenres();
 }
 
-void winStoryProfileEditor::showEvent(QShowEvent* event) {
+void winStoryProfileEditor::showEvent(QShowEvent* event)
+{
     Opening();
     EditorWindow::showEvent(event);
 }
 
-void winStoryProfileEditor::btnCancel_Pressed(QPushButton* /*button*/) {
+void winStoryProfileEditor::btnCancel_Pressed(QPushButton* /*button*/)
+{
     mSaved = false;
     CloseWindow();
 }
 
-void winStoryProfileEditor::btnSave_Pressed(QPushButton* /*button*/) {
+void winStoryProfileEditor::btnSave_Pressed(QPushButton* /*button*/)
+{
     if (!SaveStoryProfile())
         return;
     mSaved = true;
@@ -81,16 +87,19 @@ void winStoryProfileEditor::btnSave_Pressed(QPushButton* /*button*/) {
 // --- choice lists ---------------------------------------------------------
 
 void winStoryProfileEditor::AddPopupOption(QComboBox* popup, const QString& caption,
-                                           const QString& value) {
+                                           const QString& value)
+{
     popup->addItem(caption);
     popup->setItemData(popup->count() - 1, value);
 }
 
-QString winStoryProfileEditor::ComboText(QComboBox* combo) const {
+QString winStoryProfileEditor::ComboText(QComboBox* combo) const
+{
     return combo ? combo->currentText().trimmed() : QString();
 }
 
-void winStoryProfileEditor::InitializePopupMenus() {
+void winStoryProfileEditor::InitializePopupMenus()
+{
     if (mHasInitializedPopupMenus)
         return;
     using StoryProfileVocabulary::Choice;
@@ -109,7 +118,8 @@ void winStoryProfileEditor::InitializePopupMenus() {
     mHasInitializedPopupMenus = true;
 }
 
-void winStoryProfileEditor::PopulateGenres() {
+void winStoryProfileEditor::PopulateGenres()
+{
     if (mHasInitializedGenres)
         return;
     QComboBox* combo = cmbGenre();
@@ -122,14 +132,16 @@ void winStoryProfileEditor::PopulateGenres() {
     mHasInitializedGenres = true;
 }
 
-QString winStoryProfileEditor::PopupStoredValue(QComboBox* popup) const {
+QString winStoryProfileEditor::PopupStoredValue(QComboBox* popup) const
+{
     if (!popup || popup->currentIndex() < 0)
         return QString();
     const QVariant tag = popup->currentData();
     return tag.isValid() ? tag.toString() : popup->currentText();
 }
 
-void winStoryProfileEditor::SetPopupSelectionByValue(QComboBox* popup, const QString& value) {
+void winStoryProfileEditor::SetPopupSelectionByValue(QComboBox* popup, const QString& value)
+{
     if (!popup)
         return;
     const QString wanted = value.trimmed().toLower();
@@ -145,7 +157,8 @@ void winStoryProfileEditor::SetPopupSelectionByValue(QComboBox* popup, const QSt
 
 // --- tone and voice text --------------------------------------------------
 
-void winStoryProfileEditor::ApplyLegacySelections(const QString& text) {
+void winStoryProfileEditor::ApplyLegacySelections(const QString& text)
+{
     const QStringList items = text.split(QLatin1Char(','));
     for (const QString& item : items) {
         const QString key = item.trimmed().toLower();
@@ -168,7 +181,8 @@ void winStoryProfileEditor::ApplyLegacySelections(const QString& text) {
     }
 }
 
-void winStoryProfileEditor::ApplyStructuredSelections(const QString& text) {
+void winStoryProfileEditor::ApplyStructuredSelections(const QString& text)
+{
     const QStringList pieces = text.split(QLatin1Char(';'));
     for (const QString& rawPiece : pieces) {
         const QString piece = rawPiece.trimmed();
@@ -188,7 +202,8 @@ void winStoryProfileEditor::ApplyStructuredSelections(const QString& text) {
     }
 }
 
-void winStoryProfileEditor::ApplyVoiceStyleSelections(const QString& list) {
+void winStoryProfileEditor::ApplyVoiceStyleSelections(const QString& list)
+{
     const QString trimmed = list.trimmed();
     if (trimmed.isEmpty() || trimmed.toLower() == QLatin1String("none selected"))
         return;
@@ -199,7 +214,8 @@ void winStoryProfileEditor::ApplyVoiceStyleSelections(const QString& list) {
     }
 }
 
-QString winStoryProfileEditor::BuildToneVoiceText() const {
+QString winStoryProfileEditor::BuildToneVoiceText() const
+{
     const QStringList styles = SelectedVoiceStyles();
     const QStringList parts = {
         QStringLiteral("Tone: ") + PopupStoredValue(pmPrimaryTone()),
@@ -213,12 +229,14 @@ QString winStoryProfileEditor::BuildToneVoiceText() const {
 
 // --- voice styles -----------------------------------------------------------
 
-QVector<QCheckBox*> winStoryProfileEditor::VoiceStyleCheckBoxes() const {
+QVector<QCheckBox*> winStoryProfileEditor::VoiceStyleCheckBoxes() const
+{
     return {ckbVoiceConversational(), ckbVoiceFormalAcademic(),   ckbVoiceDescriptivePoetic(),
             ckbVoiceMinimalist(),     ckbVoiceIrreverentSnarky(), ckbVoiceAtmospheric()};
 }
 
-QString winStoryProfileEditor::CheckBoxCaptionByValue(QCheckBox* box) const {
+QString winStoryProfileEditor::CheckBoxCaptionByValue(QCheckBox* box) const
+{
     if (!box)
         return QString();
     const QVector<QCheckBox*> boxes = VoiceStyleCheckBoxes();
@@ -226,7 +244,8 @@ QString winStoryProfileEditor::CheckBoxCaptionByValue(QCheckBox* box) const {
     return position < 0 ? QString() : StoryProfileVocabulary::VoiceStyles()[position].value;
 }
 
-QCheckBox* winStoryProfileEditor::CheckBoxForValue(const QString& value) const {
+QCheckBox* winStoryProfileEditor::CheckBoxForValue(const QString& value) const
+{
     const QVector<QCheckBox*> boxes = VoiceStyleCheckBoxes();
     const auto& styles = StoryProfileVocabulary::VoiceStyles();
     for (int i = 0; i < styles.size(); ++i) {
@@ -236,7 +255,8 @@ QCheckBox* winStoryProfileEditor::CheckBoxForValue(const QString& value) const {
     return nullptr;
 }
 
-QStringList winStoryProfileEditor::SelectedVoiceStyles() const {
+QStringList winStoryProfileEditor::SelectedVoiceStyles() const
+{
     QStringList styles;
     const QVector<QCheckBox*> boxes = VoiceStyleCheckBoxes();
     for (QCheckBox* box : boxes) {
@@ -249,11 +269,13 @@ QStringList winStoryProfileEditor::SelectedVoiceStyles() const {
     return styles;
 }
 
-qint64 winStoryProfileEditor::SelectedVoiceStyleCount() const {
+qint64 winStoryProfileEditor::SelectedVoiceStyleCount() const
+{
     return SelectedVoiceStyles().size();
 }
 
-void winStoryProfileEditor::HandleVoiceStyleChanged(QCheckBox* box) {
+void winStoryProfileEditor::HandleVoiceStyleChanged(QCheckBox* box)
+{
     if (mIsUpdatingToneVoiceUI)
         return;
     if (!box || !box->isChecked() || SelectedVoiceStyleCount() <= kVoiceStyleLimit) {
@@ -268,7 +290,8 @@ void winStoryProfileEditor::HandleVoiceStyleChanged(QCheckBox* box) {
     UpdateVoiceStyleStatus();
 }
 
-void winStoryProfileEditor::UpdateVoiceStyleStatus() {
+void winStoryProfileEditor::UpdateVoiceStyleStatus()
+{
     const qint64 count = SelectedVoiceStyleCount();
     QLabel* status = lblVoiceStyleStatus();
     status->setText(QString::number(count) + QStringLiteral(" of 3 voice styles selected"));
@@ -277,7 +300,8 @@ void winStoryProfileEditor::UpdateVoiceStyleStatus() {
 
 // --- loading and saving -----------------------------------------------------
 
-void winStoryProfileEditor::ResetSelections() {
+void winStoryProfileEditor::ResetSelections()
+{
     mIsUpdatingToneVoiceUI = true;
     cmbGenre()->setEditText(QString());
     pmPrimaryTone()->setCurrentIndex(-1);
@@ -292,7 +316,8 @@ void winStoryProfileEditor::ResetSelections() {
     UpdateVoiceStyleStatus();
 }
 
-void winStoryProfileEditor::LoadStoryProfile() {
+void winStoryProfileEditor::LoadStoryProfile()
+{
     ResetSelections();
     if (!mDB)
         return;
@@ -319,7 +344,8 @@ void winStoryProfileEditor::LoadStoryProfile() {
     UpdateVoiceStyleStatus();
 }
 
-bool winStoryProfileEditor::ValidateSelections() {
+bool winStoryProfileEditor::ValidateSelections()
+{
     QStringList missing;
     if (PopupStoredValue(pmPrimaryTone()).isEmpty())
         missing << QStringLiteral("Primary Narrative Tone");
@@ -335,7 +361,8 @@ bool winStoryProfileEditor::ValidateSelections() {
     return false;
 }
 
-bool winStoryProfileEditor::SaveStoryProfile() {
+bool winStoryProfileEditor::SaveStoryProfile()
+{
     if (!mDB)
         return false;
     if (!ValidateSelections())

@@ -37,13 +37,15 @@ const qreal kSmallestCaptionPoints = 8;
 
 } // namespace
 
-winStoryProfileEditor::winStoryProfileEditor(QWidget* parent) : EditorWindow(parent) {
+winStoryProfileEditor::winStoryProfileEditor(QWidget* parent) : EditorWindow(parent)
+{
     ConfigureFrame(QStringLiteral("Genre and Tone/Voice"), kWindowWidth, kWindowHeight);
     CreateControls();
     SetDialogButtons(btnSave(), btnCancel());
 }
 
-void winStoryProfileEditor::CreateControls() {
+void winStoryProfileEditor::CreateControls()
+{
     CreateCard("rctPrimaryTone", 20, kCardHeight);
     CreateCardTitle("lblPrimaryToneTitle", "Primary Narrative Tone", 20);
     CreateCardPrompt("lblPrimaryTonePrompt", "Choose the dominant emotional feel of the book.", 20);
@@ -77,13 +79,15 @@ void winStoryProfileEditor::CreateControls() {
     CreateButtons();
 }
 
-void winStoryProfileEditor::SetTextColour(QWidget* widget, const QColor& colour) {
+void winStoryProfileEditor::SetTextColour(QWidget* widget, const QColor& colour)
+{
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
 }
 
-void winStoryProfileEditor::CreateCard(const QString& name, int top, int height) {
+void winStoryProfileEditor::CreateCard(const QString& name, int top, int height)
+{
     auto* card = new RoundedRectangle(this);
     card->setObjectName(name);
     card->SetBorderColour(kCardBorder);
@@ -93,7 +97,8 @@ void winStoryProfileEditor::CreateCard(const QString& name, int top, int height)
     card->setGeometry(kCardLeft, top, kCardWidth, height);
 }
 
-void winStoryProfileEditor::CreateCardTitle(const QString& name, const QString& text, int cardTop) {
+void winStoryProfileEditor::CreateCardTitle(const QString& name, const QString& text, int cardTop)
+{
     auto* label = new QLabel(this);
     label->setObjectName(name);
     SetTextColour(label, kTitleText);
@@ -103,8 +108,8 @@ void winStoryProfileEditor::CreateCardTitle(const QString& name, const QString& 
     label->setText(text);
 }
 
-void winStoryProfileEditor::CreateCardPrompt(const QString& name, const QString& text,
-                                             int cardTop) {
+void winStoryProfileEditor::CreateCardPrompt(const QString& name, const QString& text, int cardTop)
+{
     auto* label = new QLabel(this);
     label->setObjectName(name);
     SetTextColour(label, kPromptText);
@@ -116,7 +121,8 @@ void winStoryProfileEditor::CreateCardPrompt(const QString& name, const QString&
     label->setText(text);
 }
 
-void winStoryProfileEditor::CreatePopupMenu(const QString& name, int cardTop) {
+void winStoryProfileEditor::CreatePopupMenu(const QString& name, int cardTop)
+{
     auto* popup = new QComboBox(this);
     popup->setObjectName(name);
     popup->setGeometry(kContentLeft, cardTop + 76, kContentWidth, 28);
@@ -124,7 +130,8 @@ void winStoryProfileEditor::CreatePopupMenu(const QString& name, int cardTop) {
     popup->setCurrentIndex(-1);
 }
 
-void winStoryProfileEditor::CreateVoiceStyleStatus(int cardTop) {
+void winStoryProfileEditor::CreateVoiceStyleStatus(int cardTop)
+{
     // The only control whose parent is a card; placed at window x 40.
     RoundedRectangle* card = rctVoiceStyle();
     auto* label = new QLabel(card);
@@ -137,7 +144,8 @@ void winStoryProfileEditor::CreateVoiceStyleStatus(int cardTop) {
     label->setText(QStringLiteral("0 of 3 voice styles selected"));
 }
 
-void winStoryProfileEditor::CreateVoiceStyleBoxes(int cardTop) {
+void winStoryProfileEditor::CreateVoiceStyleBoxes(int cardTop)
+{
     // The boxes share one body; each still reaches it through its own handler.
     using Handler = void (winStoryProfileEditor::*)(QCheckBox*);
     static const Handler handlers[] = {
@@ -166,7 +174,8 @@ void winStoryProfileEditor::CreateVoiceStyleBoxes(int cardTop) {
     FitVoiceStyleCaptions();
 }
 
-void winStoryProfileEditor::FitVoiceStyleCaptions() {
+void winStoryProfileEditor::FitVoiceStyleCaptions()
+{
     // The boxes' widths leave little room: where the system font is wider than
     // they allow, the six captions shrink together rather than being cut off.
     const QVector<QCheckBox*> boxes = VoiceStyleCheckBoxes();
@@ -181,7 +190,8 @@ void winStoryProfileEditor::FitVoiceStyleCaptions() {
     }
 }
 
-void winStoryProfileEditor::CreateGenreBox(int cardTop) {
+void winStoryProfileEditor::CreateGenreBox(int cardTop)
+{
     auto* combo = new QComboBox(this);
     combo->setObjectName("cmbGenre");
     combo->setGeometry(kContentLeft, cardTop + 76, kContentWidth, 28);
@@ -197,7 +207,8 @@ void winStoryProfileEditor::CreateGenreBox(int cardTop) {
     combo->setEditText(QString());
 }
 
-void winStoryProfileEditor::CreateButtons() {
+void winStoryProfileEditor::CreateButtons()
+{
     auto* cancel = new QPushButton(this);
     cancel->setObjectName("btnCancel");
     cancel->setGeometry(404, 760, 150, 32);
@@ -215,87 +226,106 @@ void winStoryProfileEditor::CreateButtons() {
 
 // --- accessors: each looks its control up by name -------------------------
 
-RoundedRectangle* winStoryProfileEditor::rctPrimaryTone() const {
+RoundedRectangle* winStoryProfileEditor::rctPrimaryTone() const
+{
     return findChild<RoundedRectangle*>("rctPrimaryTone");
 }
-QLabel* winStoryProfileEditor::lblPrimaryToneTitle() const {
+QLabel* winStoryProfileEditor::lblPrimaryToneTitle() const
+{
     return findChild<QLabel*>("lblPrimaryToneTitle");
 }
-QLabel* winStoryProfileEditor::lblPrimaryTonePrompt() const {
+QLabel* winStoryProfileEditor::lblPrimaryTonePrompt() const
+{
     return findChild<QLabel*>("lblPrimaryTonePrompt");
 }
-QComboBox* winStoryProfileEditor::pmPrimaryTone() const {
+QComboBox* winStoryProfileEditor::pmPrimaryTone() const
+{
     return findChild<QComboBox*>("pmPrimaryTone");
 }
-RoundedRectangle* winStoryProfileEditor::rctEnvironmentalMood() const {
+RoundedRectangle* winStoryProfileEditor::rctEnvironmentalMood() const
+{
     return findChild<RoundedRectangle*>("rctEnvironmentalMood");
 }
-QLabel* winStoryProfileEditor::lblEnvironmentalMoodTitle() const {
+QLabel* winStoryProfileEditor::lblEnvironmentalMoodTitle() const
+{
     return findChild<QLabel*>("lblEnvironmentalMoodTitle");
 }
-QLabel* winStoryProfileEditor::lblEnvironmentalMoodPrompt() const {
+QLabel* winStoryProfileEditor::lblEnvironmentalMoodPrompt() const
+{
     return findChild<QLabel*>("lblEnvironmentalMoodPrompt");
 }
-QComboBox* winStoryProfileEditor::pmEnvironmentalMood() const {
+QComboBox* winStoryProfileEditor::pmEnvironmentalMood() const
+{
     return findChild<QComboBox*>("pmEnvironmentalMood");
 }
-RoundedRectangle* winStoryProfileEditor::rctVoiceStyle() const {
+RoundedRectangle* winStoryProfileEditor::rctVoiceStyle() const
+{
     return findChild<RoundedRectangle*>("rctVoiceStyle");
 }
-QLabel* winStoryProfileEditor::lblVoiceStyleStatus() const {
+QLabel* winStoryProfileEditor::lblVoiceStyleStatus() const
+{
     return findChild<QLabel*>("lblVoiceStyleStatus");
 }
-QLabel* winStoryProfileEditor::lblVoiceStyleTitle() const {
+QLabel* winStoryProfileEditor::lblVoiceStyleTitle() const
+{
     return findChild<QLabel*>("lblVoiceStyleTitle");
 }
-QLabel* winStoryProfileEditor::lblVoiceStylePrompt() const {
+QLabel* winStoryProfileEditor::lblVoiceStylePrompt() const
+{
     return findChild<QLabel*>("lblVoiceStylePrompt");
 }
-QCheckBox* winStoryProfileEditor::ckbVoiceConversational() const {
+QCheckBox* winStoryProfileEditor::ckbVoiceConversational() const
+{
     return findChild<QCheckBox*>("ckbVoiceConversational");
 }
-QCheckBox* winStoryProfileEditor::ckbVoiceFormalAcademic() const {
+QCheckBox* winStoryProfileEditor::ckbVoiceFormalAcademic() const
+{
     return findChild<QCheckBox*>("ckbVoiceFormalAcademic");
 }
-QCheckBox* winStoryProfileEditor::ckbVoiceDescriptivePoetic() const {
+QCheckBox* winStoryProfileEditor::ckbVoiceDescriptivePoetic() const
+{
     return findChild<QCheckBox*>("ckbVoiceDescriptivePoetic");
 }
-QCheckBox* winStoryProfileEditor::ckbVoiceMinimalist() const {
+QCheckBox* winStoryProfileEditor::ckbVoiceMinimalist() const
+{
     return findChild<QCheckBox*>("ckbVoiceMinimalist");
 }
-QCheckBox* winStoryProfileEditor::ckbVoiceIrreverentSnarky() const {
+QCheckBox* winStoryProfileEditor::ckbVoiceIrreverentSnarky() const
+{
     return findChild<QCheckBox*>("ckbVoiceIrreverentSnarky");
 }
-QCheckBox* winStoryProfileEditor::ckbVoiceAtmospheric() const {
+QCheckBox* winStoryProfileEditor::ckbVoiceAtmospheric() const
+{
     return findChild<QCheckBox*>("ckbVoiceAtmospheric");
 }
-RoundedRectangle* winStoryProfileEditor::rctNarrativePacing() const {
+RoundedRectangle* winStoryProfileEditor::rctNarrativePacing() const
+{
     return findChild<RoundedRectangle*>("rctNarrativePacing");
 }
-QLabel* winStoryProfileEditor::lblNarrativePacingTitle() const {
+QLabel* winStoryProfileEditor::lblNarrativePacingTitle() const
+{
     return findChild<QLabel*>("lblNarrativePacingTitle");
 }
-QLabel* winStoryProfileEditor::lblNarrativePacingPrompt() const {
+QLabel* winStoryProfileEditor::lblNarrativePacingPrompt() const
+{
     return findChild<QLabel*>("lblNarrativePacingPrompt");
 }
-QComboBox* winStoryProfileEditor::pmNarrativePacing() const {
+QComboBox* winStoryProfileEditor::pmNarrativePacing() const
+{
     return findChild<QComboBox*>("pmNarrativePacing");
 }
-RoundedRectangle* winStoryProfileEditor::rctGenre() const {
+RoundedRectangle* winStoryProfileEditor::rctGenre() const
+{
     return findChild<RoundedRectangle*>("rctGenre");
 }
-QLabel* winStoryProfileEditor::lblGenreTitle() const {
-    return findChild<QLabel*>("lblGenreTitle");
-}
-QLabel* winStoryProfileEditor::lblGenrePrompt() const {
+QLabel* winStoryProfileEditor::lblGenreTitle() const { return findChild<QLabel*>("lblGenreTitle"); }
+QLabel* winStoryProfileEditor::lblGenrePrompt() const
+{
     return findChild<QLabel*>("lblGenrePrompt");
 }
-QComboBox* winStoryProfileEditor::cmbGenre() const {
-    return findChild<QComboBox*>("cmbGenre");
-}
-QPushButton* winStoryProfileEditor::btnCancel() const {
+QComboBox* winStoryProfileEditor::cmbGenre() const { return findChild<QComboBox*>("cmbGenre"); }
+QPushButton* winStoryProfileEditor::btnCancel() const
+{
     return findChild<QPushButton*>("btnCancel");
 }
-QPushButton* winStoryProfileEditor::btnSave() const {
-    return findChild<QPushButton*>("btnSave");
-}
+QPushButton* winStoryProfileEditor::btnSave() const { return findChild<QPushButton*>("btnSave"); }

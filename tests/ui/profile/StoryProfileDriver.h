@@ -21,11 +21,13 @@ struct StoryProfileState {
     QString genre;
 };
 
-inline QString ChosenValue(QComboBox* popup) {
+inline QString ChosenValue(QComboBox* popup)
+{
     return popup->currentIndex() < 0 ? QString() : popup->currentData().toString();
 }
 
-inline const QStringList& VoiceStyleBoxNames() {
+inline const QStringList& VoiceStyleBoxNames()
+{
     static const QStringList names = {"ckbVoiceConversational",    "ckbVoiceFormalAcademic",
                                       "ckbVoiceDescriptivePoetic", "ckbVoiceMinimalist",
                                       "ckbVoiceIrreverentSnarky",  "ckbVoiceAtmospheric"};
@@ -33,11 +35,13 @@ inline const QStringList& VoiceStyleBoxNames() {
 }
 
 // The stored value a box stands for: its caption up to the description.
-inline QString VoiceStyleOf(QCheckBox* box) {
+inline QString VoiceStyleOf(QCheckBox* box)
+{
     return box->text().section(QStringLiteral(" ("), 0, 0);
 }
 
-inline StoryProfileState ReadState(winStoryProfileEditor& window) {
+inline StoryProfileState ReadState(winStoryProfileEditor& window)
+{
     StoryProfileState state;
     state.tone = ChosenValue(window.pmPrimaryTone());
     state.mood = ChosenValue(window.pmEnvironmentalMood());
@@ -52,7 +56,8 @@ inline StoryProfileState ReadState(winStoryProfileEditor& window) {
 }
 
 // Chooses a popup row the way a person does, by its stored value.
-inline void Choose(QComboBox* popup, const QString& value) {
+inline void Choose(QComboBox* popup, const QString& value)
+{
     popup->setCurrentIndex(popup->findData(value));
 }
 
@@ -60,7 +65,8 @@ inline void Choose(QComboBox* popup, const QString& value) {
 // modal window is up, and presses Cancel if act left it open. Returns what the
 // entry method returned.
 inline bool RunStoryProfile(SQLite::Database* db,
-                            const std::function<void(winStoryProfileEditor&)>& act) {
+                            const std::function<void(winStoryProfileEditor&)>& act)
+{
     winStoryProfileEditor window;
     QTimer::singleShot(0, &window, [&window, &act] {
         act(window);

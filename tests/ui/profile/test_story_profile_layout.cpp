@@ -12,7 +12,8 @@
 
 namespace {
 
-QString ColourOf(QWidget* widget) {
+QString ColourOf(QWidget* widget)
+{
     if (auto* card = qobject_cast<RoundedRectangle*>(widget))
         return card->BorderColour().name().toUpper() + " " + card->FillColour().name().toUpper();
     if (qobject_cast<QLabel*>(widget))
@@ -20,7 +21,8 @@ QString ColourOf(QWidget* widget) {
     return QString();
 }
 
-QString TextOf(QWidget* widget) {
+QString TextOf(QWidget* widget)
+{
     if (auto* label = qobject_cast<QLabel*>(widget))
         return label->text();
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
@@ -30,14 +32,16 @@ QString TextOf(QWidget* widget) {
 
 // The named control that holds the focus (an editable combo box's line edit
 // stands for the combo box).
-QString FocusedName(winStoryProfileEditor& window) {
+QString FocusedName(winStoryProfileEditor& window)
+{
     QWidget* focused = window.focusWidget();
     if (focused && focused->objectName().isEmpty())
         focused = focused->parentWidget();
     return focused ? focused->objectName() : QString();
 }
 
-QStringList RowsOf(QComboBox* popup) {
+QStringList RowsOf(QComboBox* popup)
+{
     QStringList rows;
     for (int row = 0; row < popup->count(); ++row)
         rows << popup->itemData(row).toString() + " = " + popup->itemText(row);
@@ -49,12 +53,14 @@ QStringList RowsOf(QComboBox* popup) {
 class TestStoryProfileLayout : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
+    void init()
+    {
         MessageBox::setTestMode(true);
         MessageBox::clearShown();
     }
 
-    void controlsStandOnTheirCards_data() {
+    void controlsStandOnTheirCards_data()
+    {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<int>("points");
@@ -127,7 +133,8 @@ private slots:
                                  << "Save";
     }
 
-    void controlsStandOnTheirCards() {
+    void controlsStandOnTheirCards()
+    {
         QFETCH(QString, kind);
         QFETCH(QRect, geometry);
         QFETCH(int, points);
@@ -150,7 +157,8 @@ private slots:
         QVERIFY(control->toolTip().isEmpty());
     }
 
-    void voiceStyleCaptionsFitTheirBoxes() {
+    void voiceStyleCaptionsFitTheirBoxes()
+    {
         winStoryProfileEditor window;
         const qreal points = window.ckbVoiceConversational()->font().pointSizeF();
         QVERIFY(points <= 12);
@@ -162,7 +170,8 @@ private slots:
         }
     }
 
-    void controlsAreCreatedInOrder() {
+    void controlsAreCreatedInOrder()
+    {
         winStoryProfileEditor window;
         QStringList direct;
         for (QObject* child : window.children()) {
@@ -201,7 +210,8 @@ private slots:
         QCOMPARE(window.rctVoiceStyle(), window.rctVoiceStyle());
     }
 
-    void newWindowIsEmptyAndHidden() {
+    void newWindowIsEmptyAndHidden()
+    {
         winStoryProfileEditor window;
         QVERIFY(!window.isVisible());
         QCOMPARE(window.windowTitle(), QString("Genre and Tone/Voice"));
@@ -230,7 +240,8 @@ private slots:
         QCOMPARE(MessageBox::shownMessages(), QStringList());
     }
 
-    void entryFillsTheLists() {
+    void entryFillsTheLists()
+    {
         TempMythfolio file;
         QStringList tones, moods, pacings, genres;
         QString title;
@@ -274,7 +285,8 @@ private slots:
         QCOMPARE(genres.removeDuplicates(), qsizetype(0));
     }
 
-    void openingBeforeEntryFillsOnce() {
+    void openingBeforeEntryFillsOnce()
+    {
         TempMythfolio file;
         file.insert("INSERT INTO Story_Metadata (ID, Genre, Tone_Voice) VALUES (1, 'Drama', "
                     "'Tone: Epic/Grand; Mood: Occult; Pacing: Languid')");
@@ -299,7 +311,8 @@ private slots:
         QCOMPARE(loaded.genre, QString("Drama"));
     }
 
-    void tabVisitsTheInputsInOrder() {
+    void tabVisitsTheInputsInOrder()
+    {
         TempMythfolio file;
         QStringList visited;
         RunStoryProfile(file.ptr(), [&](winStoryProfileEditor& window) {
@@ -318,8 +331,16 @@ private slots:
                               "btnSave", "pmPrimaryTone"}));
     }
 
-    void cardsArePainted() {
+    void cardsArePainted()
+    {
         winStoryProfileEditor window;
+        for (const char* name : {"rctPrimaryTone", "rctEnvironmentalMood", "rctVoiceStyle",
+                                 "rctNarrativePacing", "rctGenre"}) {
+            auto* card = window.findChild<RoundedRectangle*>(name);
+            QCOMPARE(card->CornerSize(), 10);
+            QCOMPARE(card->BorderThickness(), 1);
+            QCOMPARE(card->focusPolicy(), Qt::NoFocus);
+        }
         const QImage image = window.grab().toImage();
         const QColor background = window.palette().color(QPalette::Window);
         // Inside the first card, clear of its title and popup.

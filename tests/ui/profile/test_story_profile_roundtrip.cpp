@@ -13,7 +13,8 @@ namespace {
 const QString kAllMissing = QStringLiteral(
     "Choose selections for: Primary Narrative Tone, Environmental Mood, Narrative Pacing.");
 
-void StoreProfile(SQLite::Database& db, const QVariant& genre, const QVariant& toneVoice) {
+void StoreProfile(SQLite::Database& db, const QVariant& genre, const QVariant& toneVoice)
+{
     SQLite::Statement insert(db,
                              "INSERT INTO Story_Metadata (ID, Genre, Tone_Voice) VALUES (1, ?, ?)");
     if (genre.isNull())
@@ -32,12 +33,14 @@ void StoreProfile(SQLite::Database& db, const QVariant& genre, const QVariant& t
 class TestStoryProfileRoundTrip : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
+    void init()
+    {
         MessageBox::setTestMode(true);
         MessageBox::clearShown();
     }
 
-    void storedTextLoadsAndSavesBack_data() {
+    void storedTextLoadsAndSavesBack_data()
+    {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("tone");
         QTest::addColumn<QString>("mood");
@@ -221,7 +224,8 @@ private slots:
             << "Choose selections for: Narrative Pacing.";
     }
 
-    void storedTextLoadsAndSavesBack() {
+    void storedTextLoadsAndSavesBack()
+    {
         QFETCH(QString, stored);
         QFETCH(QString, tone);
         QFETCH(QString, mood);
@@ -259,13 +263,15 @@ private slots:
         }
     }
 
-    void missingOrEmptyProfileOpensCleared_data() {
+    void missingOrEmptyProfileOpensCleared_data()
+    {
         QTest::addColumn<bool>("hasRow");
         QTest::newRow("never saved") << false;
         QTest::newRow("row of NULLs") << true;
     }
 
-    void missingOrEmptyProfileOpensCleared() {
+    void missingOrEmptyProfileOpensCleared()
+    {
         QFETCH(bool, hasRow);
         TempMythfolio file;
         if (hasRow)
@@ -286,7 +292,8 @@ private slots:
         QCOMPARE(MessageBox::shownMessages(), QStringList());
     }
 
-    void genreIsShownAsStoredAndSavedTrimmed_data() {
+    void genreIsShownAsStoredAndSavedTrimmed_data()
+    {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("written");
         QTest::newRow("built-in genre") << "Space Opera"
@@ -301,7 +308,8 @@ private slots:
             << QString(40000, QLatin1Char('g')) << QString(40000, QLatin1Char('g'));
     }
 
-    void genreIsShownAsStoredAndSavedTrimmed() {
+    void genreIsShownAsStoredAndSavedTrimmed()
+    {
         QFETCH(QString, stored);
         QFETCH(QString, written);
         TempMythfolio file;

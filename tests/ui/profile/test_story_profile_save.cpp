@@ -13,7 +13,8 @@ const char* kFullProfile =
     "INSERT INTO Story_Metadata (ID, Genre, Tone_Voice) VALUES (1, 'Western', 'Tone: "
     "Epic/Grand; Mood: Occult; Voice Styles: Minimalist; Pacing: Languid')";
 
-void ChooseAll(winStoryProfileEditor& window) {
+void ChooseAll(winStoryProfileEditor& window)
+{
     Choose(window.pmPrimaryTone(), "Serious/Cerebral");
     Choose(window.pmEnvironmentalMood(), "Whimsical");
     Choose(window.pmNarrativePacing(), "Energetic");
@@ -24,12 +25,14 @@ void ChooseAll(winStoryProfileEditor& window) {
 class TestStoryProfileSave : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
+    void init()
+    {
         MessageBox::setTestMode(true);
         MessageBox::clearShown();
     }
 
-    void missingChoicesAreNamedInOneMessage_data() {
+    void missingChoicesAreNamedInOneMessage_data()
+    {
         QTest::addColumn<QString>("tone");
         QTest::addColumn<QString>("mood");
         QTest::addColumn<QString>("pacing");
@@ -55,7 +58,8 @@ private slots:
                                       << "Choose selections for: Narrative Pacing.";
     }
 
-    void missingChoicesAreNamedInOneMessage() {
+    void missingChoicesAreNamedInOneMessage()
+    {
         QFETCH(QString, tone);
         QFETCH(QString, mood);
         QFETCH(QString, pacing);
@@ -74,7 +78,8 @@ private slots:
         QCOMPARE(file.count("Story_Metadata"), qint64(0));
     }
 
-    void genreIsCheckedAfterTheChoices() {
+    void genreIsCheckedAfterTheChoices()
+    {
         TempMythfolio file;
         QWidget* focused = nullptr;
         QWidget* genreBox = nullptr;
@@ -102,7 +107,8 @@ private slots:
                          "Pacing: Energetic"));
     }
 
-    void typedGenreAddsNoRow() {
+    void typedGenreAddsNoRow()
+    {
         TempMythfolio file;
         int rowsAfterTyping = 0;
         QVERIFY(RunStoryProfile(file.ptr(), [&](winStoryProfileEditor& window) {
@@ -119,7 +125,8 @@ private slots:
         QCOMPARE(file.scalar("SELECT Genre FROM Story_Metadata WHERE ID = 1"), QString("Fant"));
     }
 
-    void pickedGenreIsSaved() {
+    void pickedGenreIsSaved()
+    {
         TempMythfolio file;
         QVERIFY(RunStoryProfile(file.ptr(), [&](winStoryProfileEditor& window) {
             ChooseAll(window);
@@ -130,7 +137,8 @@ private slots:
                  QString("Sci-Fi Space"));
     }
 
-    void twoSavesLeaveOneRow() {
+    void twoSavesLeaveOneRow()
+    {
         TempMythfolio file;
         QVERIFY(RunStoryProfile(file.ptr(), [&](winStoryProfileEditor& window) {
             ChooseAll(window);
@@ -156,7 +164,8 @@ private slots:
         QCOMPARE(MessageBox::shownMessages(), QStringList());
     }
 
-    void cancelKeepsTheStoredProfile() {
+    void cancelKeepsTheStoredProfile()
+    {
         TempMythfolio file;
         file.insert(kFullProfile);
         const bool saved = RunStoryProfile(file.ptr(), [&](winStoryProfileEditor& window) {
@@ -172,7 +181,8 @@ private slots:
                          "Pacing: Languid"));
     }
 
-    void failedWriteKeepsTheWindowOpen() {
+    void failedWriteKeepsTheWindowOpen()
+    {
         TempMythfolio file;
         file.insert(kFullProfile);
         file.insert("CREATE TRIGGER NoChange BEFORE UPDATE ON Story_Metadata "
@@ -192,7 +202,8 @@ private slots:
         QCOMPARE(file.scalar("SELECT Genre FROM Story_Metadata"), QString("Western"));
     }
 
-    void failedLoadStillOpensTheWindow() {
+    void failedLoadStillOpensTheWindow()
+    {
         TempMythfolio file;
         file.insert("DROP TABLE Story_Metadata");
         bool opened = false;
@@ -208,7 +219,8 @@ private slots:
                  QStringList{"Unable to load story profile: no such table: Story_Metadata"});
     }
 
-    void withoutAFileNothingIsSaved() {
+    void withoutAFileNothingIsSaved()
+    {
         const bool saved = RunStoryProfile(nullptr, [&](winStoryProfileEditor& window) {
             ChooseAll(window);
             window.cmbGenre()->setEditText("Drama");
@@ -219,7 +231,8 @@ private slots:
         QCOMPARE(MessageBox::shownMessages(), QStringList());
     }
 
-    void returnSavesAndEscapeCancels_data() {
+    void returnSavesAndEscapeCancels_data()
+    {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("saved");
@@ -230,7 +243,8 @@ private slots:
         QTest::newRow("Escape in the genre") << "cmbGenre" << int(Qt::Key_Escape) << false;
     }
 
-    void returnSavesAndEscapeCancels() {
+    void returnSavesAndEscapeCancels()
+    {
         QFETCH(QString, focus);
         QFETCH(int, key);
         QFETCH(bool, saved);

@@ -12,12 +12,14 @@ const QColor kUnderLimit(0x7A, 0x5C, 0x00);
 const QColor kAtLimit(0x7A, 0x0B, 0x0B);
 
 // The status line as a person reads it: its text and its colour.
-QString Status(winStoryProfileEditor& window) {
+QString Status(winStoryProfileEditor& window)
+{
     QLabel* label = window.lblVoiceStyleStatus();
     return label->text() + " " + label->palette().color(QPalette::WindowText).name().toUpper();
 }
 
-QString StatusText(int count, const QColor& colour) {
+QString StatusText(int count, const QColor& colour)
+{
     return QString::number(count) + " of 3 voice styles selected " + colour.name().toUpper();
 }
 
@@ -26,12 +28,14 @@ QString StatusText(int count, const QColor& colour) {
 class TestStoryProfileVoiceStyles : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
+    void init()
+    {
         MessageBox::setTestMode(true);
         MessageBox::clearShown();
     }
 
-    void fourthBoxIsRefused() {
+    void fourthBoxIsRefused()
+    {
         TempMythfolio file;
         QStringList statuses;
         QStringList messagesAfterThird;
@@ -60,7 +64,8 @@ private slots:
                                         StatusText(3, kAtLimit), StatusText(2, kUnderLimit)}));
     }
 
-    void stylesAreStoredInBoxOrder() {
+    void stylesAreStoredInBoxOrder()
+    {
         TempMythfolio file;
         QVERIFY(RunStoryProfile(file.ptr(), [&](winStoryProfileEditor& window) {
             Choose(window.pmPrimaryTone(), "Epic/Grand");
@@ -77,7 +82,8 @@ private slots:
                          "Irreverent/Snarky, Atmospheric; Pacing: Balanced"));
     }
 
-    void storedProfileMayHoldMoreThanThree() {
+    void storedProfileMayHoldMoreThanThree()
+    {
         TempMythfolio file;
         file.insert("INSERT INTO Story_Metadata (ID, Genre, Tone_Voice) VALUES (1, 'Drama', "
                     "'Tone: Epic/Grand; Mood: Ominous; Voice Styles: Conversational, "
@@ -110,7 +116,8 @@ private slots:
                          "Atmospheric; Pacing: Balanced"));
     }
 
-    void statusCountsTheLoadedStyles_data() {
+    void statusCountsTheLoadedStyles_data()
+    {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("status");
         QTest::newRow("none") << "Tone: Epic/Grand; Mood: Ominous" << StatusText(0, kUnderLimit);
@@ -123,7 +130,8 @@ private slots:
             << "humorous, cerebral, epic, hardboiled, witty, gothic" << StatusText(6, kAtLimit);
     }
 
-    void statusCountsTheLoadedStyles() {
+    void statusCountsTheLoadedStyles()
+    {
         QFETCH(QString, stored);
         QFETCH(QString, status);
         TempMythfolio file;
