@@ -76,6 +76,7 @@ void EditorWindow::ShowMessage(const QString& text) {
 QLabel* EditorWindow::AddLabel(const char* name, const QString& caption, const QRect& place) {
     auto* label = Place(new QLabel(caption, this), name, place, 12);
     label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
