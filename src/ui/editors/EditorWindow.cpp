@@ -19,14 +19,16 @@
 namespace {
 
 // Fixed colours, the same in light and dark appearance.
-void PaintBlackOnWhite(QWidget* input) {
+void PaintBlackOnWhite(QWidget* input)
+{
     QPalette palette = input->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     input->setPalette(palette);
 }
 
-template <class T> T* Place(T* control, const char* name, const QRect& place, qreal points) {
+template <class T> T* Place(T* control, const char* name, const QRect& place, qreal points)
+{
     control->setObjectName(QLatin1String(name));
     control->setGeometry(place);
     control->setFont(SystemFont(points));
@@ -36,16 +38,19 @@ template <class T> T* Place(T* control, const char* name, const QRect& place, qr
 } // namespace
 
 EditorWindow::EditorWindow(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
     setModal(true);
 }
 
-void EditorWindow::ConfigureFrame(const QString& title, int width, int height) {
+void EditorWindow::ConfigureFrame(const QString& title, int width, int height)
+{
     setWindowTitle(title);
     setFixedSize(width, height);
 }
 
-void EditorWindow::SetDialogButtons(QPushButton* saveButton, QPushButton* cancelButton) {
+void EditorWindow::SetDialogButtons(QPushButton* saveButton, QPushButton* cancelButton)
+{
     // QDialog makes every push button auto-default; only Save may answer Return.
     const auto buttons = findChildren<QPushButton*>();
     for (QPushButton* button : buttons)
@@ -55,7 +60,8 @@ void EditorWindow::SetDialogButtons(QPushButton* saveButton, QPushButton* cancel
     mCancelButton = cancelButton;
 }
 
-void EditorWindow::ShowModal() {
+void EditorWindow::ShowModal()
+{
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
@@ -63,17 +69,20 @@ void EditorWindow::ShowModal() {
     exec();
 }
 
-void EditorWindow::CloseWindow() {
+void EditorWindow::CloseWindow()
+{
     QDialog::done(QDialog::Rejected);
 }
 
-void EditorWindow::ShowMessage(const QString& text) {
+void EditorWindow::ShowMessage(const QString& text)
+{
     // Before the window is shown (a failed load) the message belongs to the
     // window that opened the editor.
     MessageBox::Show(text, isVisible() ? this : parentWidget());
 }
 
-QLabel* EditorWindow::AddLabel(const char* name, const QString& caption, const QRect& place) {
+QLabel* EditorWindow::AddLabel(const char* name, const QString& caption, const QRect& place)
+{
     auto* label = Place(new QLabel(caption, this), name, place, 12);
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -83,7 +92,8 @@ QLabel* EditorWindow::AddLabel(const char* name, const QString& caption, const Q
     return label;
 }
 
-QLineEdit* EditorWindow::AddTextField(const char* name, const QRect& place) {
+QLineEdit* EditorWindow::AddTextField(const char* name, const QRect& place)
+{
     auto* field = Place(new QLineEdit(this), name, place, 0);
     // QLineEdit would cut text at 32,767 characters.
     field->setMaxLength(std::numeric_limits<int>::max());
@@ -91,8 +101,8 @@ QLineEdit* EditorWindow::AddTextField(const char* name, const QRect& place) {
     return field;
 }
 
-QPlainTextEdit* EditorWindow::AddTextArea(const char* name, const QRect& place,
-                                          bool spellChecking) {
+QPlainTextEdit* EditorWindow::AddTextArea(const char* name, const QRect& place, bool spellChecking)
+{
     auto* area = Place(new QPlainTextEdit(this), name, place, 0);
     area->setTabChangesFocus(false);
     area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -109,7 +119,8 @@ QPlainTextEdit* EditorWindow::AddTextArea(const char* name, const QRect& place,
     return area;
 }
 
-QComboBox* EditorWindow::AddPopup(const char* name, const QString& designRow, const QRect& place) {
+QComboBox* EditorWindow::AddPopup(const char* name, const QString& designRow, const QRect& place)
+{
     auto* popup = Place(new QComboBox(this), name, place, 0);
     popup->addItem(designRow);
     // Adding the first row selects it; the design state has no row selected.
@@ -117,11 +128,13 @@ QComboBox* EditorWindow::AddPopup(const char* name, const QString& designRow, co
     return popup;
 }
 
-QPushButton* EditorWindow::AddButton(const char* name, const QString& caption, const QRect& place) {
+QPushButton* EditorWindow::AddButton(const char* name, const QString& caption, const QRect& place)
+{
     return Place(new QPushButton(caption, this), name, place, 12);
 }
 
-QString EditorWindow::AreaText(const QPlainTextEdit* area) {
+QString EditorWindow::AreaText(const QPlainTextEdit* area)
+{
     // toPlainText() would turn no-break spaces into plain ones.
     QString text = area->document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
@@ -129,7 +142,8 @@ QString EditorWindow::AreaText(const QPlainTextEdit* area) {
     return text;
 }
 
-void EditorWindow::SetAreaText(QPlainTextEdit* area, const QString& text) {
+void EditorWindow::SetAreaText(QPlainTextEdit* area, const QString& text)
+{
     // The document breaks a block at "\r" as well as at "\n", so "\r\n" would
     // show, and be saved, as two line breaks.
     QString lines = text;
@@ -138,15 +152,18 @@ void EditorWindow::SetAreaText(QPlainTextEdit* area, const QString& text) {
     area->setPlainText(lines);
 }
 
-std::string EditorWindow::StatementText(const QString& text) {
+std::string EditorWindow::StatementText(const QString& text)
+{
     return text.toStdString();
 }
 
-QString EditorWindow::ColumnText(const SQLite::Column& column) {
+QString EditorWindow::ColumnText(const SQLite::Column& column)
+{
     return QString::fromStdString(column.getString());
 }
 
-void EditorWindow::reject() {
+void EditorWindow::reject()
+{
     // Escape and the window manager's close both mean "Cancel".
     if (mCancelButton)
         mCancelButton->click();

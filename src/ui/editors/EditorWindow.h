@@ -58,7 +58,8 @@ protected:
     QPushButton* AddButton(const char* name, const QString& caption, const QRect& place);
 
     // The window's control of that name and kind (null for another kind).
-    template <class T> T* Control(const char* name) const {
+    template <class T> T* Control(const char* name) const
+    {
         return findChild<T*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
     }
 

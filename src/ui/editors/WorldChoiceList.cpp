@@ -6,7 +6,8 @@
 #include <QComboBox>
 
 void WorldChoiceList::Fill(SQLite::Database* db, QComboBox* popup, qint64 worldID,
-                           const std::function<void(const QString&)>& showMessage) {
+                           const std::function<void(const QString&)>& showMessage)
+{
     mStoredWorldID = worldID;
     mComplete = true;
     popup->clear();
@@ -30,7 +31,8 @@ void WorldChoiceList::Fill(SQLite::Database* db, QComboBox* popup, qint64 worldI
     mFilledIndex = popup->currentIndex();
 }
 
-qint64 WorldChoiceList::ChosenWorld(const QComboBox* popup) const {
+qint64 WorldChoiceList::ChosenWorld(const QComboBox* popup) const
+{
     const int index = popup->currentIndex();
     if (!mComplete && index == mFilledIndex)
         return mStoredWorldID;

@@ -9,12 +9,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-winCharacterEditor::winCharacterEditor(QWidget* parent) : EditorWindow(parent) {
+winCharacterEditor::winCharacterEditor(QWidget* parent) : EditorWindow(parent)
+{
     ConfigureFrame(QStringLiteral("Character"), 640, 566);
     CreateControls();
 }
 
-void winCharacterEditor::CreateControls() {
+void winCharacterEditor::CreateControls()
+{
     AddLabel("lblCharacterName", QStringLiteral("Character Name"), QRect(20, 20, 200, 20));
     AddTextField("txtCharacterName", QRect(20, 42, 600, 24));
     AddLabel("lblRole", QStringLiteral("Role"), QRect(20, 80, 120, 20));
@@ -34,7 +36,8 @@ void winCharacterEditor::CreateControls() {
     SetDialogButtons(save, cancel);
 }
 
-bool winCharacterEditor::EditCharacter(SQLite::Database* db, qint64 recordID) {
+bool winCharacterEditor::EditCharacter(SQLite::Database* db, qint64 recordID)
+{
     mDB = db;
     mRecordID = recordID;
     mSaved = false;
@@ -59,19 +62,22 @@ bool winCharacterEditor::EditCharacter(SQLite::Database* db, qint64 recordID) {
     return mSaved;
 }
 
-void winCharacterEditor::btnSave_Pressed() {
+void winCharacterEditor::btnSave_Pressed()
+{
     if (!SaveCharacter())
         return;
     mSaved = true;
     CloseWindow();
 }
 
-void winCharacterEditor::btnCancel_Pressed() {
+void winCharacterEditor::btnCancel_Pressed()
+{
     mSaved = false;
     CloseWindow();
 }
 
-std::optional<qint64> winCharacterEditor::LoadCharacter() {
+std::optional<qint64> winCharacterEditor::LoadCharacter()
+{
     if (!mDB || mRecordID == 0)
         return 0;
     try {
@@ -92,12 +98,14 @@ std::optional<qint64> winCharacterEditor::LoadCharacter() {
     }
 }
 
-void winCharacterEditor::PopulateWorlds(qint64 worldID) {
+void winCharacterEditor::PopulateWorlds(qint64 worldID)
+{
     mWorlds.Fill(mDB, popupHomeWorld(), worldID,
                  [this](const QString& text) { ShowMessage(text); });
 }
 
-bool winCharacterEditor::SaveCharacter() {
+bool winCharacterEditor::SaveCharacter()
+{
     if (!mDB)
         return false;
     const QString name = txtCharacterName()->text().trimmed();

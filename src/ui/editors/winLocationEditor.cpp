@@ -9,12 +9,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-winLocationEditor::winLocationEditor(QWidget* parent) : EditorWindow(parent) {
+winLocationEditor::winLocationEditor(QWidget* parent) : EditorWindow(parent)
+{
     ConfigureFrame(QStringLiteral("Location"), 600, 462);
     CreateControls();
 }
 
-void winLocationEditor::CreateControls() {
+void winLocationEditor::CreateControls()
+{
     AddLabel("lblLocationName", QStringLiteral("Location Name"), QRect(20, 20, 200, 20));
     AddTextField("txtLocationName", QRect(20, 42, 560, 24));
     AddLabel("lblWorld", QStringLiteral("World"), QRect(20, 80, 120, 20));
@@ -32,7 +34,8 @@ void winLocationEditor::CreateControls() {
     SetDialogButtons(save, cancel);
 }
 
-bool winLocationEditor::EditLocation(SQLite::Database* db, qint64 recordID) {
+bool winLocationEditor::EditLocation(SQLite::Database* db, qint64 recordID)
+{
     mDB = db;
     mRecordID = recordID;
     mSaved = false;
@@ -56,19 +59,22 @@ bool winLocationEditor::EditLocation(SQLite::Database* db, qint64 recordID) {
     return mSaved;
 }
 
-void winLocationEditor::btnSave_Pressed() {
+void winLocationEditor::btnSave_Pressed()
+{
     if (!SaveLocation())
         return;
     mSaved = true;
     CloseWindow();
 }
 
-void winLocationEditor::btnCancel_Pressed() {
+void winLocationEditor::btnCancel_Pressed()
+{
     mSaved = false;
     CloseWindow();
 }
 
-std::optional<qint64> winLocationEditor::LoadLocation() {
+std::optional<qint64> winLocationEditor::LoadLocation()
+{
     if (!mDB || mRecordID == 0)
         return 0;
     try {
@@ -89,11 +95,13 @@ std::optional<qint64> winLocationEditor::LoadLocation() {
     }
 }
 
-void winLocationEditor::PopulateWorlds(qint64 worldID) {
+void winLocationEditor::PopulateWorlds(qint64 worldID)
+{
     mWorlds.Fill(mDB, popupWorld(), worldID, [this](const QString& text) { ShowMessage(text); });
 }
 
-bool winLocationEditor::SaveLocation() {
+bool winLocationEditor::SaveLocation()
+{
     if (!mDB)
         return false;
     const QString name = txtLocationName()->text().trimmed();

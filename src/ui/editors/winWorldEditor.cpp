@@ -8,12 +8,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-winWorldEditor::winWorldEditor(QWidget* parent) : EditorWindow(parent) {
+winWorldEditor::winWorldEditor(QWidget* parent) : EditorWindow(parent)
+{
     ConfigureFrame(QStringLiteral("World"), 520, 360);
     CreateControls();
 }
 
-void winWorldEditor::CreateControls() {
+void winWorldEditor::CreateControls()
+{
     AddLabel("lblName", QStringLiteral("Name"), QRect(20, 20, 120, 20));
     AddTextField("txtName", QRect(20, 42, 480, 24));
     AddLabel("lblSystem", QStringLiteral("System / Galaxy"), QRect(20, 80, 200, 20));
@@ -27,7 +29,8 @@ void winWorldEditor::CreateControls() {
     SetDialogButtons(save, cancel);
 }
 
-bool winWorldEditor::EditWorld(SQLite::Database* db, qint64 recordID) {
+bool winWorldEditor::EditWorld(SQLite::Database* db, qint64 recordID)
+{
     mDB = db;
     mRecordID = recordID;
     mSaved = false;
@@ -46,19 +49,22 @@ bool winWorldEditor::EditWorld(SQLite::Database* db, qint64 recordID) {
     return mSaved;
 }
 
-void winWorldEditor::btnSave_Pressed() {
+void winWorldEditor::btnSave_Pressed()
+{
     if (!SaveWorld())
         return;
     mSaved = true;
     CloseWindow();
 }
 
-void winWorldEditor::btnCancel_Pressed() {
+void winWorldEditor::btnCancel_Pressed()
+{
     mSaved = false;
     CloseWindow();
 }
 
-bool winWorldEditor::LoadWorld() {
+bool winWorldEditor::LoadWorld()
+{
     if (!mDB || mRecordID == 0)
         return true;
     try {
@@ -77,7 +83,8 @@ bool winWorldEditor::LoadWorld() {
     }
 }
 
-bool winWorldEditor::SaveWorld() {
+bool winWorldEditor::SaveWorld()
+{
     if (!mDB)
         return false;
     const QString name = txtName()->text().trimmed();

@@ -31,7 +31,8 @@ struct ModalRun {
 // Calls `enter` (which opens the editor modally) and runs `act` on the
 // window once it is on screen.
 inline ModalRun RunModal(const std::function<bool()>& enter,
-                         const std::function<void(QDialog*)>& act) {
+                         const std::function<void(QDialog*)>& act)
+{
     auto run = std::make_shared<ModalRun>();
     QTimer::singleShot(0, [run, act] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -51,7 +52,8 @@ inline ModalRun RunModal(const std::function<bool()>& enter,
     return *run;
 }
 
-inline void SetInput(QDialog* dialog, const QString& name, const QString& text) {
+inline void SetInput(QDialog* dialog, const QString& name, const QString& text)
+{
     if (auto* field = dialog->findChild<QLineEdit*>(name))
         field->setText(text);
     else if (auto* area = dialog->findChild<QPlainTextEdit*>(name))
@@ -60,7 +62,8 @@ inline void SetInput(QDialog* dialog, const QString& name, const QString& text) 
         QFAIL(qPrintable("no text input " + name));
 }
 
-inline QString InputText(QDialog* dialog, const QString& name) {
+inline QString InputText(QDialog* dialog, const QString& name)
+{
     if (auto* field = dialog->findChild<QLineEdit*>(name))
         return field->text();
     if (auto* area = dialog->findChild<QPlainTextEdit*>(name))
@@ -68,13 +71,15 @@ inline QString InputText(QDialog* dialog, const QString& name) {
     return QStringLiteral("<no input %1>").arg(name);
 }
 
-inline void Click(QDialog* dialog, const char* button) {
+inline void Click(QDialog* dialog, const char* button)
+{
     auto* target = dialog->findChild<QPushButton*>(QLatin1String(button));
     QVERIFY2(target, button);
     QTest::mouseClick(target, Qt::LeftButton);
 }
 
-inline QStringList PopupRows(QDialog* dialog, const QString& name) {
+inline QStringList PopupRows(QDialog* dialog, const QString& name)
+{
     QStringList rows;
     if (auto* popup = dialog->findChild<QComboBox*>(name))
         for (int i = 0; i < popup->count(); ++i)
@@ -84,7 +89,8 @@ inline QStringList PopupRows(QDialog* dialog, const QString& name) {
 
 // One column of one row as text; "<NULL>" for NULL, "<no row>" without a row.
 inline QString Cell(SQLite::Database& db, const std::string& table, const std::string& column,
-                    qint64 id) {
+                    qint64 id)
+{
     SQLite::Statement query(db, "SELECT " + column + " FROM " + table + " WHERE ID = ?");
     query.bind(1, static_cast<int64_t>(id));
     if (!query.executeStep())

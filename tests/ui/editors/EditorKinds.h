@@ -27,7 +27,8 @@ struct EditorKind {
     std::function<bool(EditorWindow&, SQLite::Database*, qint64)> edit;
 };
 
-inline const EditorKind& KindNamed(const QByteArray& key) {
+inline const EditorKind& KindNamed(const QByteArray& key)
+{
     static const EditorKind world{"world",
                                   "World",
                                   "Worlds",
@@ -73,13 +74,15 @@ inline const EditorKind& KindNamed(const QByteArray& key) {
     return world;
 }
 
-inline const QList<QByteArray>& KindKeys() {
+inline const QList<QByteArray>& KindKeys()
+{
     static const QList<QByteArray> keys = {"world", "location", "character"};
     return keys;
 }
 
 // Inserts a row of the kind with the given texts (one per input) and returns its ID.
-inline qint64 InsertRecord(SQLite::Database& db, const EditorKind& kind, const QStringList& texts) {
+inline qint64 InsertRecord(SQLite::Database& db, const EditorKind& kind, const QStringList& texts)
+{
     std::string columns, marks;
     for (size_t i = 0; i < kind.columns.size(); ++i) {
         columns += (i ? ", " : "") + kind.columns[i];

@@ -21,7 +21,8 @@ struct ControlRow {
 };
 
 // Every control of each editor in creation order.
-const QMap<QByteArray, QList<ControlRow>>& Layouts() {
+const QMap<QByteArray, QList<ControlRow>>& Layouts()
+{
     static const QMap<QByteArray, QList<ControlRow>> layouts = {
         {"world",
          {{"lblName", "QLabel", {20, 20, 120, 20}, "Name"},
@@ -64,7 +65,8 @@ const QMap<QByteArray, QList<ControlRow>>& Layouts() {
     return layouts;
 }
 
-QString CaptionOf(QWidget* control) {
+QString CaptionOf(QWidget* control)
+{
     if (auto* label = qobject_cast<QLabel*>(control))
         return label->text();
     if (auto* button = qobject_cast<QPushButton*>(control))
@@ -78,7 +80,8 @@ QString CaptionOf(QWidget* control) {
     return QStringLiteral("<unknown kind>");
 }
 
-QString FocusName(QDialog* dialog) {
+QString FocusName(QDialog* dialog)
+{
     return dialog->focusWidget() ? dialog->focusWidget()->objectName() : QStringLiteral("<none>");
 }
 
@@ -89,14 +92,16 @@ class TestEditorLayouts : public QObject {
 private slots:
     void initTestCase() { MessageBox::setTestMode(true); }
 
-    void frame_data() {
+    void frame_data()
+    {
         QTest::addColumn<QByteArray>("kind");
         QTest::addColumn<QSize>("size");
         QTest::newRow("world") << QByteArray("world") << QSize(520, 360);
         QTest::newRow("location") << QByteArray("location") << QSize(600, 462);
         QTest::newRow("character") << QByteArray("character") << QSize(640, 566);
     }
-    void frame() {
+    void frame()
+    {
         QFETCH(QByteArray, kind);
         QFETCH(QSize, size);
         const EditorKind& k = KindNamed(kind);
@@ -130,7 +135,8 @@ private slots:
         QVERIFY2((shown.center() - centre).manhattanLength() <= 2, "window not centred");
     }
 
-    void controls_data() {
+    void controls_data()
+    {
         QTest::addColumn<QByteArray>("kind");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("className");
@@ -142,7 +148,8 @@ private slots:
                     << it.key() << QString(row.name) << QString(row.kind) << row.place
                     << QString(row.caption);
     }
-    void controls() {
+    void controls()
+    {
         QFETCH(QByteArray, kind);
         QFETCH(QString, name);
         QFETCH(QString, className);
@@ -196,12 +203,14 @@ private slots:
         }
     }
 
-    void controlsInCreationOrder_data() {
+    void controlsInCreationOrder_data()
+    {
         QTest::addColumn<QByteArray>("kind");
         for (const QByteArray& key : KindKeys())
             QTest::newRow(key) << key;
     }
-    void controlsInCreationOrder() {
+    void controlsInCreationOrder()
+    {
         QFETCH(QByteArray, kind);
         auto editor = KindNamed(kind).make();
         QStringList names;
@@ -214,7 +223,8 @@ private slots:
         QCOMPARE(names, expected);
     }
 
-    void tabOrder_data() {
+    void tabOrder_data()
+    {
         QTest::addColumn<QByteArray>("kind");
         QTest::addColumn<QStringList>("stops");
         QTest::newRow("world") << QByteArray("world")
@@ -226,7 +236,8 @@ private slots:
                                    << QStringList{"txtCharacterName", "txtRole", "txtFaction",
                                                   "popupHomeWorld", "txtPhysical"};
     }
-    void tabOrder() {
+    void tabOrder()
+    {
         QFETCH(QByteArray, kind);
         QFETCH(QStringList, stops);
         const EditorKind& k = KindNamed(kind);

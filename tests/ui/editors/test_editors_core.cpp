@@ -9,12 +9,14 @@
 
 namespace {
 
-void AddKindRows(const char* caseName = nullptr) {
+void AddKindRows(const char* caseName = nullptr)
+{
     for (const QByteArray& key : KindKeys())
         QTest::newRow(caseName ? (key + " " + caseName).constData() : key.constData()) << key;
 }
 
-QStringList Repeated(const QString& text, int count) {
+QStringList Repeated(const QString& text, int count)
+{
     QStringList texts;
     for (int i = 0; i < count; ++i)
         texts << text;
@@ -29,7 +31,8 @@ private slots:
     void initTestCase() { MessageBox::setTestMode(true); }
     void init() { MessageBox::clearShown(); }
 
-    void insertsTrimmedTexts_data() {
+    void insertsTrimmedTexts_data()
+    {
         QTest::addColumn<QByteArray>("kind");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("other");
@@ -50,7 +53,8 @@ private slots:
                                                     << "";
         }
     }
-    void insertsTrimmedTexts() {
+    void insertsTrimmedTexts()
+    {
         QFETCH(QByteArray, kind);
         QFETCH(QString, name);
         QFETCH(QString, other);
@@ -89,11 +93,13 @@ private slots:
         QCOMPARE(MessageBox::shownMessages(), QStringList());
     }
 
-    void updatesLoadedRecord_data() {
+    void updatesLoadedRecord_data()
+    {
         QTest::addColumn<QByteArray>("kind");
         AddKindRows();
     }
-    void updatesLoadedRecord() {
+    void updatesLoadedRecord()
+    {
         QFETCH(QByteArray, kind);
         const EditorKind& k = KindNamed(kind);
         TempMythfolio file;
@@ -130,7 +136,8 @@ private slots:
         QCOMPARE(Cell(file.db(), k.table, "Name", other), QStringLiteral("Other"));
     }
 
-    void requiresName_data() {
+    void requiresName_data()
+    {
         QTest::addColumn<QByteArray>("kind");
         QTest::addColumn<QString>("name");
         for (const QByteArray& key : KindKeys()) {
@@ -138,7 +145,8 @@ private slots:
             QTest::newRow(key + " blanks") << key << "   ";
         }
     }
-    void requiresName() {
+    void requiresName()
+    {
         QFETCH(QByteArray, kind);
         QFETCH(QString, name);
         const EditorKind& k = KindNamed(kind);
@@ -174,14 +182,16 @@ private slots:
                  QStringLiteral("Kept"));
     }
 
-    void cancelWritesNothing_data() {
+    void cancelWritesNothing_data()
+    {
         QTest::addColumn<QByteArray>("kind");
         QTest::addColumn<QString>("how");
         for (const QByteArray& key : KindKeys())
             for (const char* how : {"button", "escape", "window close"})
                 QTest::newRow(key + " " + how) << key << QString(how);
     }
-    void cancelWritesNothing() {
+    void cancelWritesNothing()
+    {
         QFETCH(QByteArray, kind);
         QFETCH(QString, how);
         const EditorKind& k = KindNamed(kind);
@@ -207,11 +217,13 @@ private slots:
         QCOMPARE(file.count(k.table), 1);
     }
 
-    void returnInNamePressesSave_data() {
+    void returnInNamePressesSave_data()
+    {
         QTest::addColumn<QByteArray>("kind");
         AddKindRows();
     }
-    void returnInNamePressesSave() {
+    void returnInNamePressesSave()
+    {
         QFETCH(QByteArray, kind);
         const EditorKind& k = KindNamed(kind);
         TempMythfolio file;
@@ -227,7 +239,8 @@ private slots:
         QCOMPARE(file.count(k.table), 1);
     }
 
-    void missingRecordIsNotSaved_data() {
+    void missingRecordIsNotSaved_data()
+    {
         QTest::addColumn<QByteArray>("kind");
         QTest::addColumn<bool>("deletedMeanwhile");
         for (const QByteArray& key : KindKeys()) {
@@ -235,7 +248,8 @@ private slots:
             QTest::newRow(key + " deleted meanwhile") << key << true;
         }
     }
-    void missingRecordIsNotSaved() {
+    void missingRecordIsNotSaved()
+    {
         QFETCH(QByteArray, kind);
         QFETCH(bool, deletedMeanwhile);
         const EditorKind& k = KindNamed(kind);
@@ -267,11 +281,13 @@ private slots:
         QCOMPARE(file.count(k.table), 0);
     }
 
-    void failingLoadKeepsWindowClosed_data() {
+    void failingLoadKeepsWindowClosed_data()
+    {
         QTest::addColumn<QByteArray>("kind");
         AddKindRows();
     }
-    void failingLoadKeepsWindowClosed() {
+    void failingLoadKeepsWindowClosed()
+    {
         QFETCH(QByteArray, kind);
         const EditorKind& k = KindNamed(kind);
         TempMythfolio file;
@@ -289,7 +305,8 @@ private slots:
         QCOMPARE(Cell(file.db(), k.table, "Name", id), QStringLiteral("Stored"));
     }
 
-    void failingSaveKeepsWindowOpen_data() {
+    void failingSaveKeepsWindowOpen_data()
+    {
         QTest::addColumn<QByteArray>("kind");
         QTest::addColumn<bool>("existing");
         for (const QByteArray& key : KindKeys()) {
@@ -297,7 +314,8 @@ private slots:
             QTest::newRow(key + " update") << key << true;
         }
     }
-    void failingSaveKeepsWindowOpen() {
+    void failingSaveKeepsWindowOpen()
+    {
         QFETCH(QByteArray, kind);
         QFETCH(bool, existing);
         const EditorKind& k = KindNamed(kind);
@@ -335,11 +353,13 @@ private slots:
         QCOMPARE(file.scalar("SELECT Name FROM " + k.table), QStringLiteral("After"));
     }
 
-    void withoutConnectionSaveDoesNothing_data() {
+    void withoutConnectionSaveDoesNothing_data()
+    {
         QTest::addColumn<QByteArray>("kind");
         AddKindRows();
     }
-    void withoutConnectionSaveDoesNothing() {
+    void withoutConnectionSaveDoesNothing()
+    {
         QFETCH(QByteArray, kind);
         const EditorKind& k = KindNamed(kind);
         auto editor = k.make();
@@ -361,11 +381,13 @@ private slots:
             QCOMPARE(rows, QStringList{"Unassigned"});
     }
 
-    void keepsTextWhole_data() {
+    void keepsTextWhole_data()
+    {
         QTest::addColumn<QByteArray>("kind");
         AddKindRows();
     }
-    void keepsTextWhole() {
+    void keepsTextWhole()
+    {
         QFETCH(QByteArray, kind);
         const EditorKind& k = KindNamed(kind);
         TempMythfolio file;
@@ -385,11 +407,13 @@ private slots:
         QCOMPARE(file.scalar("SELECT " + k.columns.back() + " FROM " + k.table), special);
     }
 
-    void storedLineBreaksStaySingle_data() {
+    void storedLineBreaksStaySingle_data()
+    {
         QTest::addColumn<QByteArray>("kind");
         AddKindRows();
     }
-    void storedLineBreaksStaySingle() {
+    void storedLineBreaksStaySingle()
+    {
         QFETCH(QByteArray, kind);
         const EditorKind& k = KindNamed(kind);
         TempMythfolio file;

@@ -13,7 +13,8 @@ struct Choice {
     int selected = -2;
 };
 
-Choice ReadChoice(QDialog* dialog, const QString& popupName) {
+Choice ReadChoice(QDialog* dialog, const QString& popupName)
+{
     Choice choice;
     if (auto* popup = dialog->findChild<QComboBox*>(popupName)) {
         for (int i = 0; i < popup->count(); ++i) {
@@ -25,13 +26,15 @@ Choice ReadChoice(QDialog* dialog, const QString& popupName) {
     return choice;
 }
 
-qint64 AddWorld(TempMythfolio& file, const char* name) {
+qint64 AddWorld(TempMythfolio& file, const char* name)
+{
     return file.insert(std::string("INSERT INTO Worlds (Name) VALUES ('") + name + "')");
 }
 
 // A record of the kind whose world column holds worldID (0 = NULL); foreign
 // keys are off for the insert so that a dangling ID can be stored.
-qint64 AddRecordInWorld(TempMythfolio& file, const EditorKind& kind, qint64 worldID) {
+qint64 AddRecordInWorld(TempMythfolio& file, const EditorKind& kind, qint64 worldID)
+{
     const qint64 id = InsertRecord(file.db(), kind, {QStringLiteral("Dweller")});
     if (worldID != 0) {
         file.db().exec("PRAGMA foreign_keys = OFF");
@@ -52,12 +55,14 @@ private slots:
     void initTestCase() { MessageBox::setTestMode(true); }
     void init() { MessageBox::clearShown(); }
 
-    void listsWorldsInStoredOrder_data() {
+    void listsWorldsInStoredOrder_data()
+    {
         QTest::addColumn<QByteArray>("kind");
         for (const QByteArray& key : kWorldKinds)
             QTest::newRow(key) << key;
     }
-    void listsWorldsInStoredOrder() {
+    void listsWorldsInStoredOrder()
+    {
         QFETCH(QByteArray, kind);
         const EditorKind& k = KindNamed(kind);
         TempMythfolio file;
@@ -80,7 +85,8 @@ private slots:
         QCOMPARE(MessageBox::shownMessages(), QStringList());
     }
 
-    void preselectsStoredWorld_data() {
+    void preselectsStoredWorld_data()
+    {
         QTest::addColumn<QByteArray>("kind");
         QTest::addColumn<QString>("stored"); // which world the record names
         QTest::addColumn<QString>("shown");
@@ -95,7 +101,8 @@ private slots:
                                              << "Unassigned";
         }
     }
-    void preselectsStoredWorld() {
+    void preselectsStoredWorld()
+    {
         QFETCH(QByteArray, kind);
         QFETCH(QString, stored);
         QFETCH(QString, shown);
@@ -127,7 +134,8 @@ private slots:
                  expectedTag ? QString::number(expectedTag) : QStringLiteral("<NULL>"));
     }
 
-    void storesTheChosenRow_data() {
+    void storesTheChosenRow_data()
+    {
         QTest::addColumn<QByteArray>("kind");
         QTest::addColumn<bool>("existing");
         QTest::addColumn<QString>("pick");
@@ -137,7 +145,8 @@ private slots:
             QTest::newRow(key + " existing, Unassigned") << key << true << "Unassigned";
         }
     }
-    void storesTheChosenRow() {
+    void storesTheChosenRow()
+    {
         QFETCH(QByteArray, kind);
         QFETCH(bool, existing);
         QFETCH(QString, pick);
@@ -160,7 +169,8 @@ private slots:
                  pick == "Zeta" ? QString::number(zeta) : QStringLiteral("<NULL>"));
     }
 
-    void unreadableWorldsKeepStoredWorld_data() {
+    void unreadableWorldsKeepStoredWorld_data()
+    {
         QTest::addColumn<QByteArray>("kind");
         QTest::addColumn<bool>("existing");
         for (const QByteArray& key : kWorldKinds) {
@@ -168,7 +178,8 @@ private slots:
             QTest::newRow(key + " new") << key << false;
         }
     }
-    void unreadableWorldsKeepStoredWorld() {
+    void unreadableWorldsKeepStoredWorld()
+    {
         QFETCH(QByteArray, kind);
         QFETCH(bool, existing);
         const EditorKind& k = KindNamed(kind);
