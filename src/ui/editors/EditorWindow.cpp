@@ -1,5 +1,7 @@
 #include "ui/editors/EditorWindow.h"
 
+#include "ui/common/TextAreaText.h"
+
 #include "ui/common/Fonts.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/SpellChecker.h"
@@ -133,23 +135,11 @@ QPushButton* EditorWindow::AddButton(const char* name, const QString& caption, c
     return Place(new QPushButton(caption, this), name, place, 12);
 }
 
-QString EditorWindow::AreaText(const QPlainTextEdit* area)
-{
-    // toPlainText() would turn no-break spaces into plain ones.
-    QString text = area->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    return text;
-}
+QString EditorWindow::AreaText(const QPlainTextEdit* area) { return TextAreaText(area); }
 
 void EditorWindow::SetAreaText(QPlainTextEdit* area, const QString& text)
 {
-    // The document breaks a block at "\r" as well as at "\n", so "\r\n" would
-    // show, and be saved, as two line breaks.
-    QString lines = text;
-    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    area->setPlainText(lines);
+    SetTextAreaText(area, text);
 }
 
 std::string EditorWindow::StatementText(const QString& text)
