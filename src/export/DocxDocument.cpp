@@ -3,20 +3,24 @@
 #include "export/DocxXml.h"
 #include "export/ZipArchiveWriter.h"
 
-DocxDocument::DocxDocument() {
+DocxDocument::DocxDocument()
+{
     mStyles.push_back({QStringLiteral("Normal"), QStringLiteral("Normal")});
 }
 
 const DocxParagraphStyle& DocxDocument::AddParagraphStyle(const QString& styleId,
-                                                          const QString& name) {
+                                                          const QString& name)
+{
     return mStyles.emplace_back(DocxParagraphStyle{styleId, name});
 }
 
-DocxParagraph& DocxDocument::AppendParagraph(const QString& text) {
+DocxParagraph& DocxDocument::AppendParagraph(const QString& text)
+{
     return mParagraphs.emplace_back(text);
 }
 
-void DocxDocument::Save(const QString& path) const {
+void DocxDocument::Save(const QString& path) const
+{
     ZipArchiveWriter zip(path);
     zip.AddFile(QStringLiteral("[Content_Types].xml"), DocxXml::ContentTypesXml());
     zip.AddFile(QStringLiteral("_rels/.rels"), DocxXml::PackageRelationshipsXml());

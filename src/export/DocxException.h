@@ -7,8 +7,9 @@
 // the program (the libzip error code where the failure came from libzip).
 class DocxException : public std::runtime_error {
 public:
-    DocxException(const std::string& message, int code)
-        : std::runtime_error(message), mCode(code) {}
+    DocxException(const std::string& message, int code) : std::runtime_error(message), mCode(code)
+    {
+    }
 
     int code() const { return mCode; }
 

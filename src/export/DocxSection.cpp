@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-void DocxSection::SetPageMargin(DocxSide side, double inches) {
+void DocxSection::SetPageMargin(DocxSide side, double inches)
+{
     // The file holds whole twips; a negative margin would let text run off the page.
     if (!std::isfinite(inches) || inches < 0 || inches > 22)
         throw DocxException("Invalid page margin.", 0);
@@ -25,7 +26,8 @@ void DocxSection::SetPageMargin(DocxSide side, double inches) {
     }
 }
 
-int DocxSection::marginTwips(DocxSide side) const {
+int DocxSection::marginTwips(DocxSide side) const
+{
     switch (side) {
     case DocxSide::Left:
         return mLeft;

@@ -15,7 +15,8 @@ const QString kMainNamespace =
 const QString kRelationshipsNamespace =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 
-QByteArray WritePart(const std::function<void(QXmlStreamWriter&)>& body) {
+QByteArray WritePart(const std::function<void(QXmlStreamWriter&)>& body)
+{
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     xml.writeStartDocument(QStringLiteral("1.0"), true);
@@ -24,18 +25,21 @@ QByteArray WritePart(const std::function<void(QXmlStreamWriter&)>& body) {
     return bytes;
 }
 
-void WriteValueElement(QXmlStreamWriter& xml, const QString& name, const QString& value) {
+void WriteValueElement(QXmlStreamWriter& xml, const QString& name, const QString& value)
+{
     xml.writeEmptyElement(name);
     xml.writeAttribute(QStringLiteral("w:val"), value);
 }
 
-bool IsAllowedCharacter(char16_t c) {
+bool IsAllowedCharacter(char16_t c)
+{
     if (c < 0x20)
         return c == u'\t' || c == u'\n' || c == u'\r';
     return c != 0xFFFE && c != 0xFFFF;
 }
 
-void WriteRunProperties(QXmlStreamWriter& xml, const DocxRun& run) {
+void WriteRunProperties(QXmlStreamWriter& xml, const DocxRun& run)
+{
     if (!run.bold() && run.fontSize() == 0 && run.underline() == DocxUnderline::None)
         return;
     xml.writeStartElement(QStringLiteral("w:rPr"));
@@ -51,7 +55,8 @@ void WriteRunProperties(QXmlStreamWriter& xml, const DocxRun& run) {
     xml.writeEndElement();
 }
 
-void WriteTextPiece(QXmlStreamWriter& xml, const QString& piece) {
+void WriteTextPiece(QXmlStreamWriter& xml, const QString& piece)
+{
     if (piece.isEmpty())
         return;
     xml.writeStartElement(QStringLiteral("w:t"));
@@ -62,7 +67,8 @@ void WriteTextPiece(QXmlStreamWriter& xml, const QString& piece) {
 }
 
 // Line feeds become breaks and tabs tabs; CR LF and a lone CR are one break.
-void WriteRunContent(QXmlStreamWriter& xml, const QString& text) {
+void WriteRunContent(QXmlStreamWriter& xml, const QString& text)
+{
     const QString safe = XmlSafeText(text);
     QString piece;
     for (qsizetype i = 0; i < safe.size(); ++i) {
@@ -84,7 +90,8 @@ void WriteRunContent(QXmlStreamWriter& xml, const QString& text) {
     WriteTextPiece(xml, piece);
 }
 
-void WriteParagraph(QXmlStreamWriter& xml, const DocxParagraph& paragraph) {
+void WriteParagraph(QXmlStreamWriter& xml, const DocxParagraph& paragraph)
+{
     xml.writeStartElement(QStringLiteral("w:p"));
     const bool centred = paragraph.alignment() == DocxAlignment::Center;
     if (!paragraph.styleId().isEmpty() || centred) {
@@ -104,7 +111,8 @@ void WriteParagraph(QXmlStreamWriter& xml, const DocxParagraph& paragraph) {
     xml.writeEndElement();
 }
 
-void WriteSectionProperties(QXmlStreamWriter& xml, const DocxSection& section) {
+void WriteSectionProperties(QXmlStreamWriter& xml, const DocxSection& section)
+{
     xml.writeStartElement(QStringLiteral("w:sectPr"));
     xml.writeEmptyElement(QStringLiteral("w:pgSz"));
     xml.writeAttribute(QStringLiteral("w:w"), QString::number(section.pageWidthTwips()));
@@ -125,26 +133,30 @@ void WriteSectionProperties(QXmlStreamWriter& xml, const DocxSection& section) {
 }
 
 void WriteRelationship(QXmlStreamWriter& xml, const QString& id, const QString& type,
-                       const QString& target) {
+                       const QString& target)
+{
     xml.writeEmptyElement(QStringLiteral("Relationship"));
     xml.writeAttribute(QStringLiteral("Id"), id);
     xml.writeAttribute(QStringLiteral("Type"), type);
     xml.writeAttribute(QStringLiteral("Target"), target);
 }
 
-void WriteOverride(QXmlStreamWriter& xml, const QString& part, const QString& contentType) {
+void WriteOverride(QXmlStreamWriter& xml, const QString& part, const QString& contentType)
+{
     xml.writeEmptyElement(QStringLiteral("Override"));
     xml.writeAttribute(QStringLiteral("PartName"), part);
     xml.writeAttribute(QStringLiteral("ContentType"), contentType);
 }
 
-void WriteDefault(QXmlStreamWriter& xml, const QString& extension, const QString& contentType) {
+void WriteDefault(QXmlStreamWriter& xml, const QString& extension, const QString& contentType)
+{
     xml.writeEmptyElement(QStringLiteral("Default"));
     xml.writeAttribute(QStringLiteral("Extension"), extension);
     xml.writeAttribute(QStringLiteral("ContentType"), contentType);
 }
 
-void WriteDocumentDefaults(QXmlStreamWriter& xml) {
+void WriteDocumentDefaults(QXmlStreamWriter& xml)
+{
     xml.writeStartElement(QStringLiteral("w:docDefaults"));
     xml.writeStartElement(QStringLiteral("w:rPrDefault"));
     xml.writeStartElement(QStringLiteral("w:rPr"));
@@ -160,7 +172,8 @@ void WriteDocumentDefaults(QXmlStreamWriter& xml) {
     xml.writeEndElement(); // docDefaults
 }
 
-void WriteParagraphStyle(QXmlStreamWriter& xml, const DocxParagraphStyle& style, bool isDefault) {
+void WriteParagraphStyle(QXmlStreamWriter& xml, const DocxParagraphStyle& style, bool isDefault)
+{
     xml.writeStartElement(QStringLiteral("w:style"));
     xml.writeAttribute(QStringLiteral("w:type"), QStringLiteral("paragraph"));
     if (isDefault)
@@ -175,7 +188,8 @@ void WriteParagraphStyle(QXmlStreamWriter& xml, const DocxParagraphStyle& style,
 
 } // namespace
 
-QString XmlSafeText(const QString& text) {
+QString XmlSafeText(const QString& text)
+{
     QString safe;
     safe.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -190,7 +204,8 @@ QString XmlSafeText(const QString& text) {
     return safe;
 }
 
-QByteArray ContentTypesXml() {
+QByteArray ContentTypesXml()
+{
     return WritePart([](QXmlStreamWriter& xml) {
         xml.writeStartElement(QStringLiteral("Types"));
         xml.writeDefaultNamespace(
@@ -209,7 +224,8 @@ QByteArray ContentTypesXml() {
     });
 }
 
-QByteArray PackageRelationshipsXml() {
+QByteArray PackageRelationshipsXml()
+{
     return WritePart([](QXmlStreamWriter& xml) {
         xml.writeStartElement(QStringLiteral("Relationships"));
         xml.writeDefaultNamespace(
@@ -221,7 +237,8 @@ QByteArray PackageRelationshipsXml() {
     });
 }
 
-QByteArray DocumentRelationshipsXml() {
+QByteArray DocumentRelationshipsXml()
+{
     return WritePart([](QXmlStreamWriter& xml) {
         xml.writeStartElement(QStringLiteral("Relationships"));
         xml.writeDefaultNamespace(
@@ -233,7 +250,8 @@ QByteArray DocumentRelationshipsXml() {
     });
 }
 
-QByteArray DocumentXml(const DocxDocument& document) {
+QByteArray DocumentXml(const DocxDocument& document)
+{
     return WritePart([&document](QXmlStreamWriter& xml) {
         xml.writeStartElement(QStringLiteral("w:document"));
         xml.writeNamespace(kMainNamespace, QStringLiteral("w"));
@@ -248,7 +266,8 @@ QByteArray DocumentXml(const DocxDocument& document) {
     });
 }
 
-QByteArray StylesXml(const DocxDocument& document) {
+QByteArray StylesXml(const DocxDocument& document)
+{
     return WritePart([&document](QXmlStreamWriter& xml) {
         xml.writeStartElement(QStringLiteral("w:styles"));
         xml.writeNamespace(kMainNamespace, QStringLiteral("w"));

@@ -8,7 +8,8 @@
 namespace WordExport {
 
 bool Run(SQLite::Database* db, const QString& dataFilePath,
-         const std::function<void(const QString&)>& setStatus) {
+         const std::function<void(const QString&)>& setStatus)
+{
     const ExportCommand command{QStringLiteral("Export Mythfolio to Word"), QStringLiteral(".docx"),
                                 FileTypeGroup1::Docx(), QStringLiteral("Exported to Word: ")};
     return RunExport(

@@ -29,7 +29,8 @@ struct Field {
 
 // Columns are read by position: SQLite does not promise the names of
 // unaliased qualified columns such as "Characters.Name".
-QString TextAt(SQLite::Statement& query, int column) {
+QString TextAt(SQLite::Statement& query, int column)
+{
     return QString::fromStdString(query.getColumn(column).getString());
 }
 
@@ -45,15 +46,19 @@ struct WordExporter::RecordSection {
 };
 
 WordExporter::WordExporter(SQLite::Database& db, const QString& displayName)
-    : mDB(db), mDisplayName(displayName) {}
+    : mDB(db), mDisplayName(displayName)
+{
+}
 
-void WordExporter::ExportToWord(const QString& path) {
+void WordExporter::ExportToWord(const QString& path)
+{
     DocxDocument document;
     WriteDocument(document);
     document.Save(path);
 }
 
-void WordExporter::WriteDocument(DocxDocument& document) {
+void WordExporter::WriteDocument(DocxDocument& document)
+{
     if (DocxSection* section = document.DefaultSection()) {
         for (DocxSide side : {DocxSide::Left, DocxSide::Right, DocxSide::Top, DocxSide::Bottom})
             section->SetPageMargin(side, 0.5);
@@ -76,7 +81,8 @@ void WordExporter::WriteDocument(DocxDocument& document) {
 }
 
 const DocxParagraphStyle* WordExporter::ParagraphStyleByName(const DocxDocument* document,
-                                                             const QString& name) {
+                                                             const QString& name)
+{
     if (!document || name.isEmpty())
         return nullptr;
     for (const DocxParagraphStyle& style : document->ParagraphStyles()) {
@@ -86,7 +92,8 @@ const DocxParagraphStyle* WordExporter::ParagraphStyleByName(const DocxDocument*
     return nullptr;
 }
 
-void WordExporter::WriteTitleBlock(DocxDocument& document) {
+void WordExporter::WriteTitleBlock(DocxDocument& document)
+{
     const DocxParagraphStyle* titleStyle = ParagraphStyleByName(&document, "Title");
     const DocxParagraphStyle* subtitleStyle = ParagraphStyleByName(&document, "Subtitle");
     auto appendCentred = [&document](const QString& text, const DocxParagraphStyle* style) {
@@ -103,7 +110,8 @@ void WordExporter::WriteTitleBlock(DocxDocument& document) {
 }
 
 void WordExporter::AppendHeading(DocxDocument& document, const QString& text,
-                                 const DocxParagraphStyle* style) {
+                                 const DocxParagraphStyle* style)
+{
     DocxParagraph& paragraph = document.AppendParagraph(text);
     if (style)
         paragraph.SetStyle(*style);
@@ -114,7 +122,8 @@ void WordExporter::AppendHeading(DocxDocument& document, const QString& text,
 }
 
 void WordExporter::AppendRecordTitle(DocxDocument& document, const QString& text,
-                                     const DocxParagraphStyle* style) {
+                                     const DocxParagraphStyle* style)
+{
     DocxParagraph& paragraph = document.AppendParagraph(text);
     if (style)
         paragraph.SetStyle(*style);
@@ -123,17 +132,20 @@ void WordExporter::AppendRecordTitle(DocxDocument& document, const QString& text
 }
 
 void WordExporter::AppendLabelValue(DocxDocument& document, const QString& label,
-                                    const QString& value) {
+                                    const QString& value)
+{
     DocxParagraph& paragraph = document.AppendParagraph(QString());
     paragraph.AppendRun(label).SetBold(true);
     paragraph.AppendRun(value);
 }
 
-void WordExporter::AppendErrorParagraph(DocxDocument& document, const QString& text) {
+void WordExporter::AppendErrorParagraph(DocxDocument& document, const QString& text)
+{
     document.AppendParagraph(QString()).AppendRun(text);
 }
 
-void WordExporter::ExportRecordsToWord(DocxDocument& document, const RecordSection& section) {
+void WordExporter::ExportRecordsToWord(DocxDocument& document, const RecordSection& section)
+{
     const DocxParagraphStyle* headingStyle = ParagraphStyleByName(&document, "Heading 1");
     const DocxParagraphStyle* titleStyle = ParagraphStyleByName(&document, "Heading 2");
     AppendHeading(document, section.heading, headingStyle);
@@ -158,7 +170,8 @@ void WordExporter::ExportRecordsToWord(DocxDocument& document, const RecordSecti
     }
 }
 
-void WordExporter::ExportStoryProfileToWord(DocxDocument& document) {
+void WordExporter::ExportStoryProfileToWord(DocxDocument& document)
+{
     AppendHeading(document, QStringLiteral("Story Profile"),
                   ParagraphStyleByName(&document, "Heading 1"));
     const QString genre = CurrentFile::StoryMetadataValue(&mDB, QStringLiteral("Genre"));
@@ -170,7 +183,8 @@ void WordExporter::ExportStoryProfileToWord(DocxDocument& document) {
     document.AppendParagraph(QString());
 }
 
-void WordExporter::ExportWorldsToWord(DocxDocument& document) {
+void WordExporter::ExportWorldsToWord(DocxDocument& document)
+{
     ExportRecordsToWord(document,
                         {"Worlds",
                          "SELECT Name, System_Or_Galaxy, Lore_Summary FROM Worlds ORDER BY Name",
@@ -179,7 +193,8 @@ void WordExporter::ExportWorldsToWord(DocxDocument& document) {
                          "Error loading worlds: "});
 }
 
-void WordExporter::ExportLocationsToWord(DocxDocument& document) {
+void WordExporter::ExportLocationsToWord(DocxDocument& document)
+{
     ExportRecordsToWord(
         document,
         {"Locations",
@@ -191,7 +206,8 @@ void WordExporter::ExportLocationsToWord(DocxDocument& document) {
          "Error loading locations: "});
 }
 
-void WordExporter::ExportCharactersToWord(DocxDocument& document) {
+void WordExporter::ExportCharactersToWord(DocxDocument& document)
+{
     ExportRecordsToWord(
         document,
         {"Characters",
@@ -207,7 +223,8 @@ void WordExporter::ExportCharactersToWord(DocxDocument& document) {
          "Error loading characters: "});
 }
 
-void WordExporter::ExportTimelineToWord(DocxDocument& document) {
+void WordExporter::ExportTimelineToWord(DocxDocument& document)
+{
     ExportRecordsToWord(document,
                         {"Timeline",
                          "SELECT Event_Title, Event_Date, Order_Index, Description FROM Timeline "
@@ -217,7 +234,8 @@ void WordExporter::ExportTimelineToWord(DocxDocument& document) {
                          "Error loading timeline: "});
 }
 
-void WordExporter::ExportPlotPointsToWord(DocxDocument& document) {
+void WordExporter::ExportPlotPointsToWord(DocxDocument& document)
+{
     ExportRecordsToWord(document,
                         {"Plot Points",
                          "SELECT Title, Act, POV, Summary FROM Plot_Points ORDER BY Act, Title",
@@ -226,7 +244,8 @@ void WordExporter::ExportPlotPointsToWord(DocxDocument& document) {
                          "Error loading plot points: "});
 }
 
-void WordExporter::ExportWorldRulesToWord(DocxDocument& document) {
+void WordExporter::ExportWorldRulesToWord(DocxDocument& document)
+{
     ExportRecordsToWord(
         document, {"World Rules",
                    "SELECT Category, Rule_Name, Effect, Limitations FROM World_Rules ORDER BY "
@@ -236,7 +255,8 @@ void WordExporter::ExportWorldRulesToWord(DocxDocument& document) {
                    "Error loading world rules: "});
 }
 
-void WordExporter::ExportInteractionsToWord(DocxDocument& document) {
+void WordExporter::ExportInteractionsToWord(DocxDocument& document)
+{
     ExportRecordsToWord(
         document,
         {"Interactions",
@@ -249,7 +269,8 @@ void WordExporter::ExportInteractionsToWord(DocxDocument& document) {
          "Error loading interactions: "});
 }
 
-void WordExporter::ExportInventoryToWord(DocxDocument& document) {
+void WordExporter::ExportInventoryToWord(DocxDocument& document)
+{
     ExportRecordsToWord(
         document, {"Inventory",
                    "SELECT Item_Name, Owner, Location, Notes FROM Inventory ORDER BY Item_Name",
@@ -258,7 +279,8 @@ void WordExporter::ExportInventoryToWord(DocxDocument& document) {
                    "Error loading inventory: "});
 }
 
-void WordExporter::ExportStructuredSectionToWord(DocxDocument& document, qint64 section) {
+void WordExporter::ExportStructuredSectionToWord(DocxDocument& document, qint64 section)
+{
     // The table name comes from the catalogue, never from the file or the person.
     const std::string query = "SELECT Title, Subcategory, Focus, Summary, Details FROM " +
                               MythfolioSupport::TableNameForSection(section).toStdString() +
@@ -274,7 +296,8 @@ void WordExporter::ExportStructuredSectionToWord(DocxDocument& document, qint64 
                          "Error loading section: "});
 }
 
-void WordExporter::ExportOtherFilesToWord(DocxDocument& document) {
+void WordExporter::ExportOtherFilesToWord(DocxDocument& document)
+{
     ExportRecordsToWord(
         document, {"Other",
                    "SELECT File_Name, Description, File_Path FROM Other_Files ORDER BY File_Name",
@@ -283,12 +306,14 @@ void WordExporter::ExportOtherFilesToWord(DocxDocument& document) {
                    "Error loading other files: "});
 }
 
-QString WordExporter::EntryCaption(qint64 section, qint64 recordID) {
+QString WordExporter::EntryCaption(qint64 section, qint64 recordID)
+{
     return MythfolioSupport::SectionPluralName(section) + QStringLiteral(": ") +
            MythfolioSupport::DisplayNameForRecord(&mDB, section, recordID);
 }
 
-void WordExporter::ExportEntryLinksToWord(DocxDocument& document) {
+void WordExporter::ExportEntryLinksToWord(DocxDocument& document)
+{
     const DocxParagraphStyle* headingStyle = ParagraphStyleByName(&document, "Heading 1");
     const DocxParagraphStyle* titleStyle = ParagraphStyleByName(&document, "Heading 2");
     AppendHeading(document, QStringLiteral("Entry Links"), headingStyle);

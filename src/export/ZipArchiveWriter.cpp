@@ -8,7 +8,8 @@
 
 namespace {
 
-std::string MessageForCode(int code) {
+std::string MessageForCode(int code)
+{
     zip_error_t error;
     zip_error_init_with_code(&error, code);
     std::string message = zip_error_strerror(&error);
@@ -18,19 +19,22 @@ std::string MessageForCode(int code) {
 
 } // namespace
 
-ZipArchiveWriter::ZipArchiveWriter(const QString& path) {
+ZipArchiveWriter::ZipArchiveWriter(const QString& path)
+{
     int code = 0;
     mArchive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     if (!mArchive)
         throw DocxException(MessageForCode(code), code);
 }
 
-ZipArchiveWriter::~ZipArchiveWriter() {
+ZipArchiveWriter::~ZipArchiveWriter()
+{
     if (mArchive)
         zip_discard(mArchive);
 }
 
-void ZipArchiveWriter::AddFile(const QString& name, const QByteArray& bytes) {
+void ZipArchiveWriter::AddFile(const QString& name, const QByteArray& bytes)
+{
     if (!mArchive)
         throw DocxException("The archive is closed.", ZIP_ER_INVAL);
     const QByteArray& kept = mContents.emplace_back(bytes);
@@ -45,7 +49,8 @@ void ZipArchiveWriter::AddFile(const QString& name, const QByteArray& bytes) {
     throw DocxException(zip_error_strerror(error), zip_error_code_zip(error));
 }
 
-void ZipArchiveWriter::Close() {
+void ZipArchiveWriter::Close()
+{
     if (!mArchive)
         throw DocxException("The archive is closed.", ZIP_ER_INVAL);
     if (zip_close(mArchive) == 0) {

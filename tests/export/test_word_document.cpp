@@ -11,7 +11,8 @@
 class TestWordDocument : public QObject {
     Q_OBJECT
 private slots:
-    void roundTrip() {
+    void roundTrip()
+    {
         QTemporaryDir dir;
         const QString path = dir.filePath("doc.docx");
         DocxDocument doc;
@@ -77,7 +78,8 @@ private slots:
         QVERIFY(xml.contains("<w:t xml:space=\"preserve\">   </w:t>"));
     }
 
-    void defaultMargins() {
+    void defaultMargins()
+    {
         QTemporaryDir dir;
         DocxDocument doc;
         doc.Save(dir.filePath("empty.docx"));
@@ -88,7 +90,8 @@ private slots:
         QCOMPARE(read.bodyChildren, QStringList({"w:sectPr"}));
     }
 
-    void runText_data() {
+    void runText_data()
+    {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         QTest::newRow("line feed") << "one\ntwo"
@@ -123,7 +126,8 @@ private slots:
         QTest::newRow("accents") << QString::fromUtf8("Éowyn – ß")
                                  << QString::fromUtf8("Éowyn – ß");
     }
-    void runText() {
+    void runText()
+    {
         QFETCH(QString, text);
         QTemporaryDir dir;
         const QString path = dir.filePath("text.docx");
@@ -140,7 +144,8 @@ private slots:
         QTEST(read.paragraphs[1].runs[1].text, "expected");
     }
 
-    void runIndex() {
+    void runIndex()
+    {
         DocxDocument doc;
         DocxParagraph& paragraph = doc.AppendParagraph("");
         QVERIFY(paragraph.Run(0));
@@ -151,7 +156,8 @@ private slots:
         QCOMPARE(paragraph.Run(1), &added);
     }
 
-    void saveFailureThrows() {
+    void saveFailureThrows()
+    {
         QTemporaryDir dir;
         DocxDocument doc;
         doc.AppendParagraph("text");
@@ -165,7 +171,8 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
-    void invalidMarginThrows() {
+    void invalidMarginThrows()
+    {
         DocxDocument doc;
         QVERIFY_THROWS_EXCEPTION(DocxException,
                                  doc.DefaultSection()->SetPageMargin(DocxSide::Left, -1));

@@ -16,7 +16,8 @@ namespace {
 //   "! text"  error paragraph: empty run and one plain run
 //   ""        record end: one empty run
 //   "? ..."   anything else
-QString Shape(const DocxReadParagraph& p) {
+QString Shape(const DocxReadParagraph& p)
+{
     const QList<DocxReadRun>& runs = p.runs;
     auto plain = [](const DocxReadRun& r) {
         return !r.bold && r.halfPoints == 0 && r.underline.isEmpty();
@@ -42,7 +43,8 @@ QString Shape(const DocxReadParagraph& p) {
     return "? " + p.text();
 }
 
-QStringList Shapes(const DocxReader& read) {
+QStringList Shapes(const DocxReader& read)
+{
     QStringList shapes;
     for (const DocxReadParagraph& p : read.paragraphs)
         shapes << Shape(p);
@@ -69,7 +71,8 @@ const QStringList kEmptySections = {"# Worlds",
 
 // A mythfolio with something in every section, made to show ordering, empty
 // and blank values, missing references and the catalogue's labels.
-void FillFixture(TempMythfolio& file) {
+void FillFixture(TempMythfolio& file)
+{
     for (const char* sql : {
              "INSERT INTO Story_Metadata (ID, Genre, Tone_Voice) VALUES (1, 'Fantasy', "
              "'Tone: Dark; Mood: Tense; Voice Styles: None selected; Pacing: Fast')",
@@ -224,7 +227,8 @@ const QStringList kFixtureBody = {
     "Linked To: |Entries: ",
     ""};
 
-DocxReader Export(TempMythfolio& file, const QString& displayName = "Tales.Mythfolio") {
+DocxReader Export(TempMythfolio& file, const QString& displayName = "Tales.Mythfolio")
+{
     const QString path = file.dir() + "/out.docx";
     WordExporter(file.db(), displayName).ExportToWord(path);
     return DocxReader(path);
@@ -235,7 +239,8 @@ DocxReader Export(TempMythfolio& file, const QString& displayName = "Tales.Mythf
 class TestWordExport : public QObject {
     Q_OBJECT
 private slots:
-    void emptyMythfolio() {
+    void emptyMythfolio()
+    {
         TempMythfolio file;
         const DocxReader read = Export(file);
         QCOMPARE(read.error, QString());
@@ -248,7 +253,8 @@ private slots:
             QCOMPARE(p.style, QString());
     }
 
-    void everySection() {
+    void everySection()
+    {
         TempMythfolio file;
         FillFixture(file);
         const DocxReader read = Export(file);
@@ -262,7 +268,8 @@ private slots:
         QCOMPARE(body.size(), kFixtureBody.size());
     }
 
-    void headingStylesWhenTheDocumentHasThem() {
+    void headingStylesWhenTheDocumentHasThem()
+    {
         TempMythfolio file;
         FillFixture(file);
         DocxDocument document;
@@ -293,7 +300,8 @@ private slots:
         QCOMPARE(read.texts().count("Worlds"), 1);
     }
 
-    void paragraphStyleByName() {
+    void paragraphStyleByName()
+    {
         DocxDocument document;
         QVERIFY(!WordExporter::ParagraphStyleByName(&document, "Heading 1"));
         QVERIFY(!WordExporter::ParagraphStyleByName(&document, ""));
@@ -307,7 +315,8 @@ private slots:
     }
 
     // A section that cannot be read shows why in the document; the export goes on.
-    void sectionFailure_data() {
+    void sectionFailure_data()
+    {
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("prefix");
@@ -357,7 +366,8 @@ private slots:
                                      << "Error loading links: "
                                      << "";
     }
-    void sectionFailure() {
+    void sectionFailure()
+    {
         QFETCH(QString, table);
         QFETCH(QString, heading);
         QFETCH(QString, prefix);
@@ -385,7 +395,8 @@ private slots:
         QCOMPARE(shapes.size(), shapes.indexOf("# Entry Links") + (next.isEmpty() ? 2 : 16));
     }
 
-    void failureInTheMiddleOfTheRows() {
+    void failureInTheMiddleOfTheRows()
+    {
         TempMythfolio file;
         // Rows come from an index in name order, so the failing value is met
         // only when its row is reached, after the rows before it were written.
@@ -403,7 +414,8 @@ private slots:
         QCOMPARE(shapes.value(at + 5), QString("# Locations"));
     }
 
-    void structuredSectionOutsideTheStructuredRange() {
+    void structuredSectionOutsideTheStructuredRange()
+    {
         TempMythfolio file;
         DocxDocument document;
         WordExporter(file.db(), "x").ExportStructuredSectionToWord(document, 99);
@@ -417,7 +429,8 @@ private slots:
 
     // Values are stored as typed; ones that XML cannot carry must not make
     // the document unreadable.
-    void valuesXmlCannotCarry_data() {
+    void valuesXmlCannotCarry_data()
+    {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("written");
         QTest::newRow("vertical tab") << "a\vb"
@@ -430,7 +443,8 @@ private slots:
                                  << "one\ntwo";
         QTest::newRow("U+FFFF") << QString("x") + QChar(0xFFFF) << "x";
     }
-    void valuesXmlCannotCarry() {
+    void valuesXmlCannotCarry()
+    {
         QFETCH(QString, value);
         TempMythfolio file;
         SQLite::Statement insert(file.db(),

@@ -6,18 +6,21 @@
 
 namespace {
 
-QString ValueOf(const QXmlStreamReader& xml) {
+QString ValueOf(const QXmlStreamReader& xml)
+{
     return xml.attributes().value(QStringLiteral("w:val")).toString();
 }
 
-QString CheckXml(const QString& part, const QByteArray& bytes) {
+QString CheckXml(const QString& part, const QByteArray& bytes)
+{
     QXmlStreamReader xml(bytes);
     while (!xml.atEnd())
         xml.readNext();
     return xml.hasError() ? part + QStringLiteral(": ") + xml.errorString() : QString();
 }
 
-void ReadRunProperty(const QXmlStreamReader& xml, DocxReadRun& run) {
+void ReadRunProperty(const QXmlStreamReader& xml, DocxReadRun& run)
+{
     const QString name = xml.qualifiedName().toString();
     const QString value = ValueOf(xml);
     if (name == QLatin1String("w:b"))
@@ -32,14 +35,16 @@ void ReadRunProperty(const QXmlStreamReader& xml, DocxReadRun& run) {
 
 } // namespace
 
-QString DocxReadParagraph::text() const {
+QString DocxReadParagraph::text() const
+{
     QString all;
     for (const DocxReadRun& run : runs)
         all += run.text;
     return all;
 }
 
-DocxReader::DocxReader(const QString& path) {
+DocxReader::DocxReader(const QString& path)
+{
     ZipReader zip(path);
     if (!zip.isOpen()) {
         error = QStringLiteral("not a zip archive");
@@ -57,7 +62,8 @@ DocxReader::DocxReader(const QString& path) {
     ReadStyles(zip.entry(QStringLiteral("word/styles.xml")));
 }
 
-void DocxReader::ReadDocument(const QByteArray& bytes) {
+void DocxReader::ReadDocument(const QByteArray& bytes)
+{
     QXmlStreamReader xml(bytes);
     DocxReadParagraph* paragraph = nullptr;
     DocxReadRun* run = nullptr;
@@ -108,7 +114,8 @@ void DocxReader::ReadDocument(const QByteArray& bytes) {
     }
 }
 
-void DocxReader::ReadStyles(const QByteArray& bytes) {
+void DocxReader::ReadStyles(const QByteArray& bytes)
+{
     QXmlStreamReader xml(bytes);
     QString styleId;
     while (!xml.atEnd()) {
@@ -122,13 +129,15 @@ void DocxReader::ReadStyles(const QByteArray& bytes) {
     }
 }
 
-QStringList DocxReader::texts() const {
+QStringList DocxReader::texts() const
+{
     QStringList all;
     for (const DocxReadParagraph& paragraph : paragraphs)
         all << paragraph.text();
     return all;
 }
 
-int DocxReader::indexOf(const QString& text, int from) const {
+int DocxReader::indexOf(const QString& text, int from) const
+{
     return texts().indexOf(text, from);
 }

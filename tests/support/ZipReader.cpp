@@ -4,17 +4,20 @@
 
 #include <zip.h>
 
-ZipReader::ZipReader(const QString& path) {
+ZipReader::ZipReader(const QString& path)
+{
     int error = 0;
     mArchive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
 }
 
-ZipReader::~ZipReader() {
+ZipReader::~ZipReader()
+{
     if (mArchive)
         zip_discard(mArchive);
 }
 
-QStringList ZipReader::entryNames() const {
+QStringList ZipReader::entryNames() const
+{
     QStringList names;
     if (!mArchive)
         return names;
@@ -24,11 +27,13 @@ QStringList ZipReader::entryNames() const {
     return names;
 }
 
-bool ZipReader::contains(const QString& name) const {
+bool ZipReader::contains(const QString& name) const
+{
     return mArchive && zip_name_locate(mArchive, name.toUtf8().constData(), 0) >= 0;
 }
 
-QByteArray ZipReader::entry(const QString& name) const {
+QByteArray ZipReader::entry(const QString& name) const
+{
     if (!mArchive)
         return QByteArray();
     const QByteArray utf8 = name.toUtf8();
