@@ -1,7 +1,11 @@
+#include "data/FileTypeGroup1.h"
 #include "export/DocxDocument.h"
+#include "export/WordExport.h"
 #include "export/WordExporter.h"
 #include "support/DocxReader.h"
 #include "support/TempMythfolio.h"
+#include "ui/common/FileDialog.h"
+#include "ui/common/MessageBox.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -239,6 +243,55 @@ DocxReader Export(TempMythfolio& file, const QString& displayName = "Tales.Mythf
 class TestWordExport : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        FileTypeGroup1::Build();
+        MessageBox::setTestMode(true);
+        FileDialog::setTestMode(true);
+    }
+
+    // File > Export To Word... over an earlier export of the same story.
+    void exportFromTheFileMenu()
+    {
+        TempMythfolio file("Tales.Mythfolio");
+        FillFixture(file);
+        QTemporaryDir folder;
+        const QString target = folder.filePath("Tales.docx");
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an earlier export");
+        old.close();
+        FileDialog::clear();
+        MessageBox::clearShown();
+        FileDialog::setNextFileName(target);
+        QStringList status;
+        QVERIFY(WordExport::Run(file.ptr(), file.path(),
+                                [&status](const QString& text) { status << text; }));
+
+        QCOMPARE(FileDialog::requests().size(), 1);
+        QCOMPARE(FileDialog::requests().first().title, QString("Export Mythfolio to Word"));
+        QCOMPARE(FileDialog::requests().first().suggestedName, QString("Tales.docx"));
+        QCOMPARE(FileDialog::requests().first().filter, FileTypeGroup1::Docx()->DialogFilter());
+        QCOMPARE(MessageBox::shownMessages(), QStringList());
+        QCOMPARE(status, QStringList({"Exported to Word: " + QDir::toNativeSeparators(target)}));
+        const DocxReader read(target);
+        QCOMPARE(read.error, QString());
+        QCOMPARE(Shapes(read).mid(2), kFixtureBody);
+        QCOMPARE(Shapes(read).value(1), QString("= Tales.Mythfolio"));
+    }
+
+    void exportWithoutAMythfolio()
+    {
+        FileDialog::clear();
+        MessageBox::clearShown();
+        QStringList status;
+        QVERIFY(!WordExport::Run(nullptr, QString(),
+                                 [&status](const QString& text) { status << text; }));
+        QCOMPARE(MessageBox::shownMessages(), QStringList({"No mythfolio is currently loaded."}));
+        QVERIFY(FileDialog::requests().isEmpty());
+        QVERIFY(status.isEmpty());
+    }
+
     void emptyMythfolio()
     {
         TempMythfolio file;
