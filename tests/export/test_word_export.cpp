@@ -1,5 +1,6 @@
 #include "data/FileTypeGroup1.h"
 #include "export/DocxDocument.h"
+#include "export/DocxException.h"
 #include "export/WordExport.h"
 #include "export/WordExporter.h"
 #include "support/DocxReader.h"
@@ -478,6 +479,16 @@ private slots:
         QCOMPARE(shapes.size(), 2);
         QCOMPARE(shapes[0], QString("# Entries"));
         QVERIFY(shapes[1].startsWith("! Error loading section: "));
+    }
+
+    // A failure of the document writer is no section failure: it ends the export.
+    void writerFailureLeavesTheExport()
+    {
+        TempMythfolio file;
+        FillFixture(file);
+        QVERIFY_THROWS_EXCEPTION(
+            DocxException, WordExporter(file.db(), "x").ExportToWord(file.dir() + "/gone/x.docx"));
+        QVERIFY(!QFileInfo::exists(file.dir() + "/gone"));
     }
 
     // Values are stored as typed; ones that XML cannot carry must not make
