@@ -2,15 +2,9 @@
 
 #include "export/DocxParagraphStyle.h"
 
-DocxParagraph::DocxParagraph(const QString& text)
-{
-    mRuns.emplace_back(text);
-}
+DocxParagraph::DocxParagraph(const QString& text) { mRuns.emplace_back(text); }
 
-DocxRun& DocxParagraph::AppendRun(const QString& text)
-{
-    return mRuns.emplace_back(text);
-}
+DocxRun& DocxParagraph::AppendRun(const QString& text) { return mRuns.emplace_back(text); }
 
 DocxRun* DocxParagraph::Run(int index)
 {
@@ -19,7 +13,4 @@ DocxRun* DocxParagraph::Run(int index)
     return &mRuns[static_cast<size_t>(index)];
 }
 
-void DocxParagraph::SetStyle(const DocxParagraphStyle& style)
-{
-    mStyleId = style.styleId;
-}
+void DocxParagraph::SetStyle(const DocxParagraphStyle& style) { mStyleId = style.styleId; }

@@ -137,7 +137,4 @@ QStringList DocxReader::texts() const
     return all;
 }
 
-int DocxReader::indexOf(const QString& text, int from) const
-{
-    return texts().indexOf(text, from);
-}
+int DocxReader::indexOf(const QString& text, int from) const { return texts().indexOf(text, from); }
