@@ -96,39 +96,31 @@ void WordExporter::WriteTitleBlock(DocxDocument& document)
 {
     const DocxParagraphStyle* titleStyle = ParagraphStyleByName(&document, "Title");
     const DocxParagraphStyle* subtitleStyle = ParagraphStyleByName(&document, "Subtitle");
-    auto appendCentred = [&document](const QString& text, const DocxParagraphStyle* style) {
-        DocxParagraph& paragraph = document.AppendParagraph(text);
-        if (style)
-            paragraph.SetStyle(*style);
-        paragraph.SetAlignment(DocxAlignment::Center);
-        if (DocxRun* run = paragraph.Run(0))
-            run->SetFontSize(kTitleSize);
-    };
-    appendCentred(QStringLiteral("Mythfolio"), titleStyle);
+    AppendSizedParagraph(document, QStringLiteral("Mythfolio"), titleStyle, kTitleSize)
+        .SetAlignment(DocxAlignment::Center);
     if (!mDisplayName.isEmpty())
-        appendCentred(mDisplayName, subtitleStyle);
+        AppendSizedParagraph(document, mDisplayName, subtitleStyle, kTitleSize)
+            .SetAlignment(DocxAlignment::Center);
 }
 
-void WordExporter::AppendHeading(DocxDocument& document, const QString& text,
-                                 const DocxParagraphStyle* style)
+DocxParagraph& WordExporter::AppendSizedParagraph(DocxDocument& document, const QString& text,
+                                                  const DocxParagraphStyle* style, int points,
+                                                  DocxUnderline underline)
 {
     DocxParagraph& paragraph = document.AppendParagraph(text);
     if (style)
         paragraph.SetStyle(*style);
     if (DocxRun* run = paragraph.Run(0)) {
-        run->SetFontSize(kHeadingSize);
-        run->SetUnderline(DocxUnderline::Single);
+        run->SetFontSize(points);
+        run->SetUnderline(underline);
     }
+    return paragraph;
 }
 
-void WordExporter::AppendRecordTitle(DocxDocument& document, const QString& text,
-                                     const DocxParagraphStyle* style)
+void WordExporter::AppendHeading(DocxDocument& document, const QString& text,
+                                 const DocxParagraphStyle* style)
 {
-    DocxParagraph& paragraph = document.AppendParagraph(text);
-    if (style)
-        paragraph.SetStyle(*style);
-    if (DocxRun* run = paragraph.Run(0))
-        run->SetFontSize(kRecordTitleSize);
+    AppendSizedParagraph(document, text, style, kHeadingSize, DocxUnderline::Single);
 }
 
 void WordExporter::AppendLabelValue(DocxDocument& document, const QString& label,
@@ -155,7 +147,8 @@ void WordExporter::ExportRecordsToWord(DocxDocument& document, const RecordSecti
             QStringList title;
             for (int column : section.titleColumns)
                 title << TextAt(query, column);
-            AppendRecordTitle(document, title.join(QStringLiteral(" & ")), titleStyle);
+            AppendSizedParagraph(document, title.join(QStringLiteral(" & ")), titleStyle,
+                                 kRecordTitleSize);
             for (const Field& field : section.fields) {
                 const QString value =
                     field.number ? QString::number(query.getColumn(field.column).getInt64())
@@ -327,7 +320,8 @@ void WordExporter::ExportEntryLinksToWord(DocxDocument& document)
             const qint64 sourceRecord = query.getColumn(1).getInt64();
             const qint64 targetSection = query.getColumn(2).getInt64();
             const qint64 targetRecord = query.getColumn(3).getInt64();
-            AppendRecordTitle(document, EntryCaption(sourceSection, sourceRecord), titleStyle);
+            AppendSizedParagraph(document, EntryCaption(sourceSection, sourceRecord), titleStyle,
+                                 kRecordTitleSize);
             AppendLabelValue(document, QStringLiteral("Linked To: "),
                              EntryCaption(targetSection, targetRecord));
             const QString label = TextAt(query, 4);

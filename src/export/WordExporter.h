@@ -3,7 +3,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "export/DocxRun.h"
+
 class DocxDocument;
+class DocxParagraph;
 struct DocxParagraphStyle;
 
 namespace SQLite {
@@ -52,8 +55,11 @@ private:
 
     static void AppendHeading(DocxDocument& document, const QString& text,
                               const DocxParagraphStyle* style);
-    static void AppendRecordTitle(DocxDocument& document, const QString& text,
-                                  const DocxParagraphStyle* style);
+    // A title or heading: it stands out by its run's size (and underline);
+    // a style the document defines only adds to that.
+    static DocxParagraph& AppendSizedParagraph(DocxDocument& document, const QString& text,
+                                               const DocxParagraphStyle* style, int points,
+                                               DocxUnderline underline = DocxUnderline::None);
     static void AppendLabelValue(DocxDocument& document, const QString& label,
                                  const QString& value);
     static void AppendErrorParagraph(DocxDocument& document, const QString& text);
