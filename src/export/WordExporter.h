@@ -1,9 +1,9 @@
 #pragma once
 
+#include "export/DocxRun.h"
+
 #include <QString>
 #include <QtGlobal>
-
-#include "export/DocxRun.h"
 
 class DocxDocument;
 class DocxParagraph;
