@@ -1,6 +1,5 @@
 #include "export/PdfPainterCanvas.h"
 
-#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -15,7 +14,7 @@ const char* const kFontFamily = "Liberation Sans";
 
 } // namespace
 
-PdfPainterCanvas::PdfPainterCanvas(QPdfWriter& writer) : mWriter(writer) {
+PdfPainterCanvas::PdfPainterCanvas(QPdfWriter& writer) : mWriter(writer), mMetrics(mFont) {
     mWriter.setResolution(72);
     mWriter.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                       QMarginsF(0, 0, 0, 0), QPageLayout::Point));
@@ -24,6 +23,7 @@ PdfPainterCanvas::PdfPainterCanvas(QPdfWriter& writer) : mWriter(writer) {
     mFont.setFamily(QString::fromLatin1(kFontFamily));
     mFont.setHintingPreference(QFont::PreferNoHinting);
     mFont.setStyleStrategy(QFont::PreferOutline);
+    mMetrics = QFontMetricsF(mFont, &mWriter);
 }
 
 double PdfPainterCanvas::PageWidth() const {
@@ -39,14 +39,15 @@ void PdfPainterCanvas::SetFont(double size, bool bold, bool underline) {
     mFont.setBold(bold);
     mFont.setUnderline(underline);
     mPainter.setFont(mFont);
+    mMetrics = QFontMetricsF(mFont, &mWriter);
 }
 
 double PdfPainterCanvas::TextHeight() const {
-    return QFontMetricsF(mFont, &mWriter).height();
+    return mMetrics.height();
 }
 
 double PdfPainterCanvas::TextWidth(const QString& text) const {
-    return QFontMetricsF(mFont, &mWriter).horizontalAdvance(text);
+    return mMetrics.horizontalAdvance(text);
 }
 
 void PdfPainterCanvas::DrawText(double x, double baseline, const QString& text) {

@@ -3,6 +3,7 @@
 #include "export/PdfCanvas.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 
 class QPdfWriter;
@@ -30,4 +31,5 @@ private:
     QPdfWriter& mWriter;
     QPainter mPainter;
     QFont mFont;
+    QFontMetricsF mMetrics;
 };

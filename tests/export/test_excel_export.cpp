@@ -1,5 +1,7 @@
 #include "export/ExcelExport.h"
 #include "export/ExcelExporter.h"
+#include "export/ExcelWorkbook.h"
+#include "export/ExportCommand.h"
 #include "support/TempMythfolio.h"
 #include "support/XlsxReader.h"
 #include "ui/common/FileDialog.h"
@@ -271,6 +273,31 @@ private slots:
                         .toStdString());
         XlsxReader book(exportWorkbook(file));
         QCOMPARE(book.cell("Worlds", 1, 2).value, QString(32767, QChar('a')));
+    }
+
+    void missingWorkFolderIsRefused() {
+        TempMythfolio file;
+        const QString path = file.dir() + "/missing/out.xlsx";
+        try {
+            ExcelExporter(file.db()).Write(path);
+            QFAIL("the export went on without a folder to pack in");
+        } catch (const ExportRefused& e) {
+            QCOMPARE(QString(e.what()),
+                     QString("Unable to access the Zip engine required for Excel exports."));
+        }
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void abandonedWorkbookWritesNothing() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("out.xlsx");
+        {
+            ExcelWorkbook workbook(path, dir.path());
+            workbook.CellText(workbook.AddWorksheet("Sheet"), 0, 0, "text");
+        }
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList());
     }
 
     void runReportsTheWrittenFile() {
