@@ -162,7 +162,7 @@ void ExcelExporter::ExportInventoryToExcel(ExcelWorkbook& workbook) {
 }
 
 void ExcelExporter::ExportStructuredSectionToExcel(ExcelWorkbook& workbook, qint64 section) {
-    // Sheet names keep away from "&", which some readers show escaped.
+    // The sheet tabs spell the ampersand out.
     QString name = MythfolioSupport::SectionPluralName(section);
     name.replace(QLatin1Char('&'), QStringLiteral("and"));
     const std::string query = "SELECT Title, Subcategory, Focus, Summary, Details FROM " +

@@ -176,6 +176,10 @@ private slots:
         QVERIFY(pages >= 2);
         QCOMPARE(info.count(QRegularExpression("size:\\s+612 x 792 pts")), pages);
 
+        // Liberation Sans stands in for Helvetica; a fallback face would break
+        // lines differently from one machine to the next.
+        QVERIFY(RunTool("pdffonts", {target}).contains("LiberationSans"));
+
         const QString text = RunTool("pdftotext", {"-layout", target, "-"});
         const QStringList expected = {
             "Mythfolio", "Saga.Mythfolio",   "Story Profile", "Genre:",    "Fantasy", "Worlds",
