@@ -7,7 +7,8 @@
 namespace ExcelExport {
 
 bool Run(SQLite::Database* db, const QString& dataFilePath,
-         const std::function<void(const QString&)>& setStatus) {
+         const std::function<void(const QString&)>& setStatus)
+{
     const ExportCommand command{QStringLiteral("Export Mythfolio to Excel"),
                                 QStringLiteral(".xlsx"), FileTypeGroup1::Xlsx(),
                                 QStringLiteral("Exported to Excel: ")};

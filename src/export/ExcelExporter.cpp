@@ -13,12 +13,14 @@
 
 namespace {
 
-QString ColumnText(SQLite::Statement& row, int index) {
+QString ColumnText(SQLite::Statement& row, int index)
+{
     return QString::fromStdString(row.getColumn(index).getString());
 }
 
 // Every cell of the row is the text of the result column at its place.
-QVariantList ReadTextCells(SQLite::Statement& row) {
+QVariantList ReadTextCells(SQLite::Statement& row)
+{
     QVariantList cells;
     for (int index = 0; index < row.getColumnCount(); ++index)
         cells.append(ColumnText(row, index));
@@ -27,7 +29,8 @@ QVariantList ReadTextCells(SQLite::Statement& row) {
 
 // libxlsxwriter packs the workbook from temporary files that it makes beside
 // the target; without a writable folder there it cannot pack anything.
-bool IsZipWorkAreaAvailable(const QString& folder) {
+bool IsZipWorkAreaAvailable(const QString& folder)
+{
     const QFileInfo info(folder);
     return info.isDir() && info.isWritable();
 }
@@ -36,7 +39,8 @@ bool IsZipWorkAreaAvailable(const QString& folder) {
 
 ExcelExporter::ExcelExporter(SQLite::Database& db) : mDB(db) {}
 
-void ExcelExporter::Write(const QString& path) {
+void ExcelExporter::Write(const QString& path)
+{
     const QString folder = QFileInfo(path).absolutePath();
     if (!IsZipWorkAreaAvailable(folder))
         throw ExportRefused("Unable to access the Zip engine required for Excel exports.");
@@ -59,7 +63,8 @@ void ExcelExporter::Write(const QString& path) {
     workbook.Close();
 }
 
-void ExcelExporter::ExportStoryProfileToExcel(ExcelWorkbook& workbook) {
+void ExcelExporter::ExportStoryProfileToExcel(ExcelWorkbook& workbook)
+{
     lxw_worksheet* sheet =
         AddSheetWithHeader(workbook, QStringLiteral("Story Profile"),
                            {{QStringLiteral("Field"), 18}, {QStringLiteral("Value"), 90}});
@@ -70,7 +75,8 @@ void ExcelExporter::ExportStoryProfileToExcel(ExcelWorkbook& workbook) {
                       CurrentFile::StoryMetadataValue(&mDB, QStringLiteral("Tone_Voice")));
 }
 
-void ExcelExporter::ExportWorldsToExcel(ExcelWorkbook& workbook) {
+void ExcelExporter::ExportWorldsToExcel(ExcelWorkbook& workbook)
+{
     WriteTextSheet(workbook, QStringLiteral("Worlds"),
                    {{QStringLiteral("Name"), 30},
                     {QStringLiteral("System/Galaxy"), 25},
@@ -78,7 +84,8 @@ void ExcelExporter::ExportWorldsToExcel(ExcelWorkbook& workbook) {
                    "SELECT Name, System_Or_Galaxy, Lore_Summary FROM Worlds ORDER BY Name");
 }
 
-void ExcelExporter::ExportLocationsToExcel(ExcelWorkbook& workbook) {
+void ExcelExporter::ExportLocationsToExcel(ExcelWorkbook& workbook)
+{
     WriteTextSheet(workbook, QStringLiteral("Locations"),
                    {{QStringLiteral("Name"), 25},
                     {QStringLiteral("World"), 20},
@@ -90,7 +97,8 @@ void ExcelExporter::ExportLocationsToExcel(ExcelWorkbook& workbook) {
                    "LEFT JOIN Worlds ON Locations.World_ID = Worlds.ID ORDER BY Locations.Name");
 }
 
-void ExcelExporter::ExportCharactersToExcel(ExcelWorkbook& workbook) {
+void ExcelExporter::ExportCharactersToExcel(ExcelWorkbook& workbook)
+{
     WriteTextSheet(workbook, QStringLiteral("Characters"),
                    {{QStringLiteral("Name"), 25},
                     {QStringLiteral("Role"), 20},
@@ -104,7 +112,8 @@ void ExcelExporter::ExportCharactersToExcel(ExcelWorkbook& workbook) {
                    "Characters.Home_World_ID = Worlds.ID ORDER BY Characters.Name");
 }
 
-void ExcelExporter::ExportTimelineToExcel(ExcelWorkbook& workbook) {
+void ExcelExporter::ExportTimelineToExcel(ExcelWorkbook& workbook)
+{
     // The order is a number cell, so that a spreadsheet sorts and sums it.
     const RowReader readRow = [](SQLite::Statement& row) {
         return QVariantList{ColumnText(row, 0), ColumnText(row, 1),
@@ -120,7 +129,8 @@ void ExcelExporter::ExportTimelineToExcel(ExcelWorkbook& workbook) {
                     readRow);
 }
 
-void ExcelExporter::ExportPlotPointsToExcel(ExcelWorkbook& workbook) {
+void ExcelExporter::ExportPlotPointsToExcel(ExcelWorkbook& workbook)
+{
     WriteTextSheet(workbook, QStringLiteral("Plot Points"),
                    {{QStringLiteral("Title"), 30},
                     {QStringLiteral("Act"), 15},
@@ -129,7 +139,8 @@ void ExcelExporter::ExportPlotPointsToExcel(ExcelWorkbook& workbook) {
                    "SELECT Title, Act, POV, Summary FROM Plot_Points ORDER BY Act, Title");
 }
 
-void ExcelExporter::ExportWorldRulesToExcel(ExcelWorkbook& workbook) {
+void ExcelExporter::ExportWorldRulesToExcel(ExcelWorkbook& workbook)
+{
     WriteTextSheet(workbook, QStringLiteral("World Rules"),
                    {{QStringLiteral("Category"), 25},
                     {QStringLiteral("Rule Name"), 30},
@@ -139,7 +150,8 @@ void ExcelExporter::ExportWorldRulesToExcel(ExcelWorkbook& workbook) {
                    "ORDER BY Category, Rule_Name");
 }
 
-void ExcelExporter::ExportInteractionsToExcel(ExcelWorkbook& workbook) {
+void ExcelExporter::ExportInteractionsToExcel(ExcelWorkbook& workbook)
+{
     WriteTextSheet(
         workbook, QStringLiteral("Interactions"),
         {{QStringLiteral("Character 1"), 25},
@@ -152,7 +164,8 @@ void ExcelExporter::ExportInteractionsToExcel(ExcelWorkbook& workbook) {
         "LEFT JOIN Characters c2 ON Interactions.Char2_ID = c2.ID ORDER BY Char1, Char2");
 }
 
-void ExcelExporter::ExportInventoryToExcel(ExcelWorkbook& workbook) {
+void ExcelExporter::ExportInventoryToExcel(ExcelWorkbook& workbook)
+{
     WriteTextSheet(workbook, QStringLiteral("Inventory"),
                    {{QStringLiteral("Item Name"), 30},
                     {QStringLiteral("Owner"), 25},
@@ -161,7 +174,8 @@ void ExcelExporter::ExportInventoryToExcel(ExcelWorkbook& workbook) {
                    "SELECT Item_Name, Owner, Location, Notes FROM Inventory ORDER BY Item_Name");
 }
 
-void ExcelExporter::ExportStructuredSectionToExcel(ExcelWorkbook& workbook, qint64 section) {
+void ExcelExporter::ExportStructuredSectionToExcel(ExcelWorkbook& workbook, qint64 section)
+{
     // The sheet tabs spell the ampersand out.
     QString name = MythfolioSupport::SectionPluralName(section);
     name.replace(QLatin1Char('&'), QStringLiteral("and"));
@@ -177,7 +191,8 @@ void ExcelExporter::ExportStructuredSectionToExcel(ExcelWorkbook& workbook, qint
                    query);
 }
 
-void ExcelExporter::ExportOtherFilesToExcel(ExcelWorkbook& workbook) {
+void ExcelExporter::ExportOtherFilesToExcel(ExcelWorkbook& workbook)
+{
     WriteTextSheet(workbook, QStringLiteral("Other Files"),
                    {{QStringLiteral("File Name"), 30},
                     {QStringLiteral("Description"), 40},
@@ -185,7 +200,8 @@ void ExcelExporter::ExportOtherFilesToExcel(ExcelWorkbook& workbook) {
                    "SELECT File_Name, Description, File_Path FROM Other_Files ORDER BY File_Name");
 }
 
-void ExcelExporter::ExportEntryLinksToExcel(ExcelWorkbook& workbook) {
+void ExcelExporter::ExportEntryLinksToExcel(ExcelWorkbook& workbook)
+{
     WriteQuerySheet(workbook, QStringLiteral("Entry Links"),
                     {{QStringLiteral("Source Section"), 22},
                      {QStringLiteral("Source Entry"), 28},
@@ -199,7 +215,8 @@ void ExcelExporter::ExportEntryLinksToExcel(ExcelWorkbook& workbook) {
                     [this](SQLite::Statement& row) { return ReadEntryLinkCells(row); });
 }
 
-QVariantList ExcelExporter::ReadEntryLinkCells(SQLite::Statement& row) {
+QVariantList ExcelExporter::ReadEntryLinkCells(SQLite::Statement& row)
+{
     const qint64 sourceSection = row.getColumn(0).getInt64();
     const qint64 sourceID = row.getColumn(1).getInt64();
     const qint64 targetSection = row.getColumn(2).getInt64();
@@ -213,7 +230,8 @@ QVariantList ExcelExporter::ReadEntryLinkCells(SQLite::Statement& row) {
 }
 
 lxw_worksheet* ExcelExporter::AddSheetWithHeader(ExcelWorkbook& workbook, const QString& name,
-                                                 const std::vector<SheetColumn>& columns) {
+                                                 const std::vector<SheetColumn>& columns)
+{
     lxw_worksheet* sheet = workbook.AddWorksheet(name);
     lxw_format* header = workbook.AddHeaderFormat();
     for (size_t column = 0; column < columns.size(); ++column)
@@ -226,7 +244,8 @@ lxw_worksheet* ExcelExporter::AddSheetWithHeader(ExcelWorkbook& workbook, const 
 
 void ExcelExporter::WriteQuerySheet(ExcelWorkbook& workbook, const QString& name,
                                     const std::vector<SheetColumn>& columns,
-                                    const std::string& query, const RowReader& readRow) {
+                                    const std::string& query, const RowReader& readRow)
+{
     lxw_worksheet* sheet = AddSheetWithHeader(workbook, name, columns);
     lxw_row_t row = 1;
     try {
@@ -250,6 +269,7 @@ void ExcelExporter::WriteQuerySheet(ExcelWorkbook& workbook, const QString& name
 
 void ExcelExporter::WriteTextSheet(ExcelWorkbook& workbook, const QString& name,
                                    const std::vector<SheetColumn>& columns,
-                                   const std::string& query) {
+                                   const std::string& query)
+{
     WriteQuerySheet(workbook, name, columns, query, ReadTextCells);
 }

@@ -8,7 +8,8 @@
 namespace PdfExport {
 
 bool Run(SQLite::Database* db, const QString& dataFilePath,
-         const std::function<void(const QString&)>& setStatus) {
+         const std::function<void(const QString&)>& setStatus)
+{
     const ExportCommand command{QStringLiteral("Export Mythfolio to PDF"), QStringLiteral(".pdf"),
                                 FileTypeGroup1::Pdf(), QStringLiteral("Exported to PDF: ")};
     return RunExport(

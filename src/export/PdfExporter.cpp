@@ -25,16 +25,20 @@ constexpr double kFieldSize = 12;
 constexpr double kTitleGap = 8;
 constexpr double kLineSpacing = 4;
 
-QString ColumnText(SQLite::Statement& row, int index) {
+QString ColumnText(SQLite::Statement& row, int index)
+{
     return QString::fromStdString(row.getColumn(index).getString());
 }
 
 } // namespace
 
 PdfExporter::PdfExporter(SQLite::Database& db, const QString& dataFileDisplayName)
-    : mDB(db), mDisplayName(dataFileDisplayName) {}
+    : mDB(db), mDisplayName(dataFileDisplayName)
+{
+}
 
-void PdfExporter::Write(const QString& path) {
+void PdfExporter::Write(const QString& path)
+{
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -51,7 +55,8 @@ void PdfExporter::Write(const QString& path) {
         throw std::runtime_error(file.errorString().toStdString());
 }
 
-void PdfExporter::WriteDocument(PdfCanvas& canvas) {
+void PdfExporter::WriteDocument(PdfCanvas& canvas)
+{
     PdfLayout layout(canvas, PdfMargins(), kLineSpacing);
     layout.PDFWriteParagraph(QStringLiteral("Mythfolio"), kTitleSize, true, false);
     layout.PDFWriteParagraph(mDisplayName, kTitleSize, false, false);
@@ -73,7 +78,8 @@ void PdfExporter::WriteDocument(PdfCanvas& canvas) {
     ExportEntryLinksToPDF(layout);
 }
 
-void PdfExporter::ExportStoryProfileToPDF(PdfLayout& layout) {
+void PdfExporter::ExportStoryProfileToPDF(PdfLayout& layout)
+{
     WriteHeading(layout, QStringLiteral("Story Profile"));
     layout.PDFWriteLabelValue(QStringLiteral("Genre"),
                               CurrentFile::StoryMetadataValue(&mDB, QStringLiteral("Genre")),
@@ -83,7 +89,8 @@ void PdfExporter::ExportStoryProfileToPDF(PdfLayout& layout) {
                               kFieldSize);
 }
 
-void PdfExporter::ExportWorldsToPDF(PdfLayout& layout) {
+void PdfExporter::ExportWorldsToPDF(PdfLayout& layout)
+{
     WriteSection(
         layout, QStringLiteral("Worlds"),
         "SELECT Name, System_Or_Galaxy, Lore_Summary FROM Worlds ORDER BY Name",
@@ -91,7 +98,8 @@ void PdfExporter::ExportWorldsToPDF(PdfLayout& layout) {
         4, QStringLiteral("Error loading worlds: "));
 }
 
-void PdfExporter::ExportLocationsToPDF(PdfLayout& layout) {
+void PdfExporter::ExportLocationsToPDF(PdfLayout& layout)
+{
     WriteSection(layout, QStringLiteral("Locations"),
                  "SELECT Locations.Name, COALESCE(Worlds.Name, '') AS WorldName, "
                  "Locations.Geography, Locations.Climate, Locations.Culture_Notes FROM Locations "
@@ -103,7 +111,8 @@ void PdfExporter::ExportLocationsToPDF(PdfLayout& layout) {
                  4, QStringLiteral("Error loading locations: "));
 }
 
-void PdfExporter::ExportCharactersToPDF(PdfLayout& layout) {
+void PdfExporter::ExportCharactersToPDF(PdfLayout& layout)
+{
     WriteSection(layout, QStringLiteral("Characters"),
                  "SELECT Characters.Name, Characters.Role, Characters.Faction, "
                  "Characters.Physical_Desc, Characters.Core_Wound, COALESCE(Worlds.Name, '') AS "
@@ -117,7 +126,8 @@ void PdfExporter::ExportCharactersToPDF(PdfLayout& layout) {
                  4, QStringLiteral("Error loading characters: "));
 }
 
-void PdfExporter::ExportTimelineToPDF(PdfLayout& layout) {
+void PdfExporter::ExportTimelineToPDF(PdfLayout& layout)
+{
     // The order is always shown, as a plain number (0 for an unset one).
     const RecordReader readRecord = [](SQLite::Statement& row) {
         return Record{ColumnText(row, 0),
@@ -131,7 +141,8 @@ void PdfExporter::ExportTimelineToPDF(PdfLayout& layout) {
                  readRecord, 4, QStringLiteral("Error loading timeline: "));
 }
 
-void PdfExporter::ExportPlotPointsToPDF(PdfLayout& layout) {
+void PdfExporter::ExportPlotPointsToPDF(PdfLayout& layout)
+{
     WriteSection(layout, QStringLiteral("Plot Points"),
                  "SELECT Title, Act, POV, Summary FROM Plot_Points ORDER BY Act, Title",
                  ReadColumns(0, {{QStringLiteral("Act"), 1},
@@ -140,7 +151,8 @@ void PdfExporter::ExportPlotPointsToPDF(PdfLayout& layout) {
                  4, QStringLiteral("Error loading plot points: "));
 }
 
-void PdfExporter::ExportWorldRulesToPDF(PdfLayout& layout) {
+void PdfExporter::ExportWorldRulesToPDF(PdfLayout& layout)
+{
     WriteSection(layout, QStringLiteral("World Rules"),
                  "SELECT Category, Rule_Name, Effect, Limitations FROM World_Rules "
                  "ORDER BY Category, Rule_Name",
@@ -150,7 +162,8 @@ void PdfExporter::ExportWorldRulesToPDF(PdfLayout& layout) {
                  4, QStringLiteral("Error loading world rules: "));
 }
 
-void PdfExporter::ExportInteractionsToPDF(PdfLayout& layout) {
+void PdfExporter::ExportInteractionsToPDF(PdfLayout& layout)
+{
     // A missing character leaves the ampersand at the edge, so the title is
     // never blank and every interaction shows up.
     const RecordReader readRecord = [](SQLite::Statement& row) {
@@ -168,7 +181,8 @@ void PdfExporter::ExportInteractionsToPDF(PdfLayout& layout) {
                  readRecord, 4, QStringLiteral("Error loading interactions: "));
 }
 
-void PdfExporter::ExportInventoryToPDF(PdfLayout& layout) {
+void PdfExporter::ExportInventoryToPDF(PdfLayout& layout)
+{
     WriteSection(layout, QStringLiteral("Inventory"),
                  "SELECT Item_Name, Owner, Location, Notes FROM Inventory ORDER BY Item_Name",
                  ReadColumns(0, {{QStringLiteral("Owner"), 1},
@@ -177,7 +191,8 @@ void PdfExporter::ExportInventoryToPDF(PdfLayout& layout) {
                  4, QStringLiteral("Error loading inventory: "));
 }
 
-void PdfExporter::ExportStructuredSectionToPDF(PdfLayout& layout, qint64 section) {
+void PdfExporter::ExportStructuredSectionToPDF(PdfLayout& layout, qint64 section)
+{
     const std::string query = "SELECT Title, Subcategory, Focus, Summary, Details FROM " +
                               MythfolioSupport::TableNameForSection(section).toStdString() +
                               " ORDER BY Title";
@@ -189,7 +204,8 @@ void PdfExporter::ExportStructuredSectionToPDF(PdfLayout& layout, qint64 section
                  4, QStringLiteral("Error loading section: "));
 }
 
-void PdfExporter::ExportOtherFilesToPDF(PdfLayout& layout) {
+void PdfExporter::ExportOtherFilesToPDF(PdfLayout& layout)
+{
     WriteSection(
         layout, QStringLiteral("Other"),
         "SELECT File_Name, Description, File_Path FROM Other_Files ORDER BY File_Name",
@@ -197,7 +213,8 @@ void PdfExporter::ExportOtherFilesToPDF(PdfLayout& layout) {
         QStringLiteral("Error loading other files: "));
 }
 
-void PdfExporter::ExportEntryLinksToPDF(PdfLayout& layout) {
+void PdfExporter::ExportEntryLinksToPDF(PdfLayout& layout)
+{
     WriteSection(
         layout, QStringLiteral("Entry Links"),
         "SELECT Source_Section, Source_Record_ID, Target_Section, Target_Record_ID, "
@@ -207,7 +224,8 @@ void PdfExporter::ExportEntryLinksToPDF(PdfLayout& layout) {
         QStringLiteral("Error loading links: "));
 }
 
-PdfExporter::Record PdfExporter::ReadEntryLink(SQLite::Statement& row) {
+PdfExporter::Record PdfExporter::ReadEntryLink(SQLite::Statement& row)
+{
     const auto nameEnd = [this](qint64 section, qint64 recordID) {
         return MythfolioSupport::SectionPluralName(section) + QStringLiteral(": ") +
                MythfolioSupport::DisplayNameForRecord(&mDB, section, recordID);
@@ -219,14 +237,16 @@ PdfExporter::Record PdfExporter::ReadEntryLink(SQLite::Statement& row) {
                    {QStringLiteral("Notes"), ColumnText(row, 5)}}};
 }
 
-void PdfExporter::WriteHeading(PdfLayout& layout, const QString& heading) {
+void PdfExporter::WriteHeading(PdfLayout& layout, const QString& heading)
+{
     layout.PDFAddSpacer(2 * layout.LineSpacing());
     layout.PDFWriteParagraph(heading, kHeadingSize, true, true);
 }
 
 void PdfExporter::WriteSection(PdfLayout& layout, const QString& heading, const std::string& query,
                                const RecordReader& readRecord, double gapLines,
-                               const QString& errorPrefix) {
+                               const QString& errorPrefix)
+{
     WriteHeading(layout, heading);
     try {
         SQLite::Statement statement(mDB, query);
@@ -245,7 +265,8 @@ void PdfExporter::WriteSection(PdfLayout& layout, const QString& heading, const 
 }
 
 PdfExporter::RecordReader PdfExporter::ReadColumns(int titleColumn,
-                                                   const std::vector<FieldColumn>& fields) {
+                                                   const std::vector<FieldColumn>& fields)
+{
     return [titleColumn, fields](SQLite::Statement& row) {
         Record record{ColumnText(row, titleColumn), {}};
         for (const FieldColumn& field : fields)

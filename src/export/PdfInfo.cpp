@@ -8,7 +8,8 @@
 namespace PdfInfo {
 
 QByteArray SetDocumentInformation(const QByteArray& pdf, const QString& author,
-                                  const QString& subject) {
+                                  const QString& subject)
+{
     QPDF document;
     document.setSuppressWarnings(true);
     document.processMemoryFile("export", pdf.constData(), static_cast<size_t>(pdf.size()));

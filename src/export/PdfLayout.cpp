@@ -7,9 +7,12 @@
 #include <QTextBoundaryFinder>
 
 PdfLayout::PdfLayout(PdfCanvas& canvas, const PdfMargins& margins, double lineSpacing)
-    : mCanvas(canvas), mMargins(margins), mLineSpacing(lineSpacing), mY(margins.top) {}
+    : mCanvas(canvas), mMargins(margins), mLineSpacing(lineSpacing), mY(margins.top)
+{
+}
 
-void PdfLayout::PDFEnsureSpace(double height) {
+void PdfLayout::PDFEnsureSpace(double height)
+{
     // One test only: something taller than a page gets a fresh page and runs
     // over its bottom margin rather than breaking pages forever.
     if (mY + height > mCanvas.PageHeight() - mMargins.bottom) {
@@ -18,14 +21,16 @@ void PdfLayout::PDFEnsureSpace(double height) {
     }
 }
 
-void PdfLayout::PDFAddSpacer(double height) {
+void PdfLayout::PDFAddSpacer(double height)
+{
     if (height <= 0)
         return;
     PDFEnsureSpace(height);
     mY += height;
 }
 
-void PdfLayout::PDFDrawSingleLine(const QString& text, double fontSize, bool bold, bool underline) {
+void PdfLayout::PDFDrawSingleLine(const QString& text, double fontSize, bool bold, bool underline)
+{
     mCanvas.SetFont(fontSize, bold, underline);
     const double height = mCanvas.TextHeight();
     PDFEnsureSpace(height);
@@ -33,8 +38,8 @@ void PdfLayout::PDFDrawSingleLine(const QString& text, double fontSize, bool bol
     mY += height + mLineSpacing;
 }
 
-void PdfLayout::PDFWriteWrappedLine(const QString& text, double fontSize, bool bold,
-                                    bool underline) {
+void PdfLayout::PDFWriteWrappedLine(const QString& text, double fontSize, bool bold, bool underline)
+{
     const double usable = UsableWidth();
     QString pending;
     // Only the single blank separates words; a tab stays inside its word.
@@ -55,7 +60,8 @@ void PdfLayout::PDFWriteWrappedLine(const QString& text, double fontSize, bool b
         PDFDrawSingleLine(pending, fontSize, bold, underline);
 }
 
-void PdfLayout::PDFWriteParagraph(const QString& text, double fontSize, bool bold, bool underline) {
+void PdfLayout::PDFWriteParagraph(const QString& text, double fontSize, bool bold, bool underline)
+{
     if (text.trimmed().isEmpty())
         return;
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
@@ -63,25 +69,29 @@ void PdfLayout::PDFWriteParagraph(const QString& text, double fontSize, bool bol
         PDFWriteWrappedLine(line, fontSize, bold, underline);
 }
 
-void PdfLayout::PDFWriteLabelValue(const QString& label, const QString& value, double fontSize) {
+void PdfLayout::PDFWriteLabelValue(const QString& label, const QString& value, double fontSize)
+{
     if (value.trimmed().isEmpty())
         return;
     PDFWriteParagraph(label + QLatin1Char(':'), fontSize, true, false);
     PDFWriteParagraph(value, fontSize, false, false);
 }
 
-double PdfLayout::UsableWidth() const {
+double PdfLayout::UsableWidth() const
+{
     const double width = mCanvas.PageWidth() - mMargins.left - mMargins.right;
     return width > 0 ? width : mCanvas.PageWidth();
 }
 
-double PdfLayout::MeasureText(const QString& text, double fontSize, bool bold) {
+double PdfLayout::MeasureText(const QString& text, double fontSize, bool bold)
+{
     mCanvas.SetFont(fontSize, bold, false);
     return mCanvas.TextWidth(text);
 }
 
 QString PdfLayout::BreakOverlongWord(const QString& word, double fontSize, bool bold,
-                                     bool underline) {
+                                     bool underline)
+{
     const double usable = UsableWidth();
     if (MeasureText(word, fontSize, bold) <= usable)
         return word;

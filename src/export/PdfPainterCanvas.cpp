@@ -14,7 +14,8 @@ const char* const kFontFamily = "Liberation Sans";
 
 } // namespace
 
-PdfPainterCanvas::PdfPainterCanvas(QPdfWriter& writer) : mWriter(writer), mMetrics(mFont) {
+PdfPainterCanvas::PdfPainterCanvas(QPdfWriter& writer) : mWriter(writer), mMetrics(mFont)
+{
     mWriter.setResolution(72);
     mWriter.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                       QMarginsF(0, 0, 0, 0), QPageLayout::Point));
@@ -26,15 +27,15 @@ PdfPainterCanvas::PdfPainterCanvas(QPdfWriter& writer) : mWriter(writer), mMetri
     mMetrics = QFontMetricsF(mFont, &mWriter);
 }
 
-double PdfPainterCanvas::PageWidth() const {
-    return mWriter.pageLayout().fullRectPoints().width();
-}
+double PdfPainterCanvas::PageWidth() const { return mWriter.pageLayout().fullRectPoints().width(); }
 
-double PdfPainterCanvas::PageHeight() const {
+double PdfPainterCanvas::PageHeight() const
+{
     return mWriter.pageLayout().fullRectPoints().height();
 }
 
-void PdfPainterCanvas::SetFont(double size, bool bold, bool underline) {
+void PdfPainterCanvas::SetFont(double size, bool bold, bool underline)
+{
     mFont.setPointSizeF(size);
     mFont.setBold(bold);
     mFont.setUnderline(underline);
@@ -42,24 +43,26 @@ void PdfPainterCanvas::SetFont(double size, bool bold, bool underline) {
     mMetrics = QFontMetricsF(mFont, &mWriter);
 }
 
-double PdfPainterCanvas::TextHeight() const {
-    return mMetrics.height();
-}
+double PdfPainterCanvas::TextHeight() const { return mMetrics.height(); }
 
-double PdfPainterCanvas::TextWidth(const QString& text) const {
+double PdfPainterCanvas::TextWidth(const QString& text) const
+{
     return mMetrics.horizontalAdvance(text);
 }
 
-void PdfPainterCanvas::DrawText(double x, double baseline, const QString& text) {
+void PdfPainterCanvas::DrawText(double x, double baseline, const QString& text)
+{
     mPainter.drawText(QPointF(x, baseline), text);
 }
 
-void PdfPainterCanvas::NewPage() {
+void PdfPainterCanvas::NewPage()
+{
     if (!mWriter.newPage())
         throw std::runtime_error("A new PDF page could not be added.");
 }
 
-void PdfPainterCanvas::Finish() {
+void PdfPainterCanvas::Finish()
+{
     if (!mPainter.end())
         throw std::runtime_error("The PDF document could not be completed.");
 }

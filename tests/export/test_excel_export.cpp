@@ -31,7 +31,8 @@ const QStringList kSheetNames = {"Story Profile",
                                  "Entry Links"};
 
 // The texts of one sheet row, columns 0..count-1 ("" for an absent cell).
-QStringList RowTexts(const XlsxReader& book, const QString& sheet, int row, int count) {
+QStringList RowTexts(const XlsxReader& book, const QString& sheet, int row, int count)
+{
     QStringList texts;
     for (int column = 0; column < count; ++column)
         texts << book.cell(sheet, row, column).value;
@@ -43,26 +44,30 @@ QStringList RowTexts(const XlsxReader& book, const QString& sheet, int row, int 
 class TestExcelExport : public QObject {
     Q_OBJECT
 
-    QString exportWorkbook(TempMythfolio& file) {
+    QString exportWorkbook(TempMythfolio& file)
+    {
         const QString path = file.dir() + "/out.xlsx";
         ExcelExporter(file.db()).Write(path);
         return path;
     }
 
 private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         MessageBox::setTestMode(true);
         FileDialog::setTestMode(true);
     }
 
-    void sheetsStandInSectionOrder() {
+    void sheetsStandInSectionOrder()
+    {
         TempMythfolio file;
         XlsxReader book(exportWorkbook(file));
         QVERIFY(book.isValid());
         QCOMPARE(book.sheetNames(), kSheetNames);
     }
 
-    void headerRows_data() {
+    void headerRows_data()
+    {
         QTest::addColumn<QString>("sheet");
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QList<int>>("widths");
@@ -110,7 +115,8 @@ private slots:
                                             "Target Entry",   "Relationship", "Notes"}
             << QList<int>{22, 28, 22, 28, 20, 40};
     }
-    void headerRows() {
+    void headerRows()
+    {
         QFETCH(QString, sheet);
         QFETCH(QStringList, captions);
         QFETCH(QList<int>, widths);
@@ -131,7 +137,8 @@ private slots:
             QCOMPARE(book.lastRow(sheet), 0);
     }
 
-    void storyProfileValues() {
+    void storyProfileValues()
+    {
         TempMythfolio file;
         file.insert("INSERT INTO Story_Metadata (ID, Genre, Tone_Voice) VALUES (1, 'Fantasy', "
                     "'Tone: Dark; Mood: Tense; Voice Styles: None selected; Pacing: Slow')");
@@ -144,7 +151,8 @@ private slots:
         QVERIFY(!book.cell("Story Profile", 1, 0).bold);
     }
 
-    void rowsFollowTheDatabaseOrder() {
+    void rowsFollowTheDatabaseOrder()
+    {
         TempMythfolio file;
         const qint64 aether = file.insert(
             "INSERT INTO Worlds (Name, System_Or_Galaxy, Lore_Summary) VALUES ('aether', NULL, "
@@ -193,7 +201,8 @@ private slots:
         QVERIFY(!book.cell("Worlds", 1, 0).bold);
     }
 
-    void timelineOrderIsANumber() {
+    void timelineOrderIsANumber()
+    {
         TempMythfolio file;
         file.insert("INSERT INTO Timeline (Event_Title, Event_Date, Order_Index) VALUES "
                     "('Late', '', 250), ('Unset', 'Spring', NULL), ('Early', 'Year 1', -3)");
@@ -211,7 +220,8 @@ private slots:
         QCOMPARE(book.cell("Timeline", 1, 1).value, QString("Spring"));
     }
 
-    void entryLinksNameBothEnds() {
+    void entryLinksNameBothEnds()
+    {
         TempMythfolio file;
         const qint64 world = file.insert("INSERT INTO Worlds (Name) VALUES ('Aether')");
         const qint64 character = file.insert("INSERT INTO Characters (Name) VALUES ('Ann')");
@@ -235,7 +245,8 @@ private slots:
                  (QStringList{"Entries", "", "Worlds", "Aether", "", ""}));
     }
 
-    void failingQueryWritesErrorRow() {
+    void failingQueryWritesErrorRow()
+    {
         TempMythfolio file;
         file.db().exec("DROP TABLE Timeline");
         file.db().exec("CREATE TABLE Timeline (ID INTEGER PRIMARY KEY, Event_Title TEXT)");
@@ -248,7 +259,8 @@ private slots:
         QCOMPARE(book.sheetNames(), kSheetNames);
     }
 
-    void errorDuringRowsGoesBelowThem() {
+    void errorDuringRowsGoesBelowThem()
+    {
         // A world whose row cannot be read: the rows before it stay, and the
         // error stands on the next free row instead of over them.
         TempMythfolio file;
@@ -266,7 +278,8 @@ private slots:
         QCOMPARE(book.sheetNames(), kSheetNames);
     }
 
-    void overlongValueIsCut() {
+    void overlongValueIsCut()
+    {
         TempMythfolio file;
         const QString longText = QString(40000, QChar('a'));
         file.insert(("INSERT INTO Worlds (Name, Lore_Summary) VALUES ('W', '" + longText + "')")
@@ -275,7 +288,8 @@ private slots:
         QCOMPARE(book.cell("Worlds", 1, 2).value, QString(32767, QChar('a')));
     }
 
-    void missingWorkFolderIsRefused() {
+    void missingWorkFolderIsRefused()
+    {
         TempMythfolio file;
         const QString path = file.dir() + "/missing/out.xlsx";
         try {
@@ -288,7 +302,8 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
-    void abandonedWorkbookWritesNothing() {
+    void abandonedWorkbookWritesNothing()
+    {
         QTemporaryDir dir;
         const QString path = dir.filePath("out.xlsx");
         {
@@ -300,7 +315,8 @@ private slots:
                  QStringList());
     }
 
-    void runReportsTheWrittenFile() {
+    void runReportsTheWrittenFile()
+    {
         TempMythfolio file("Saga.Mythfolio");
         file.insert("INSERT INTO Worlds (Name) VALUES ('Aether')");
         const QString target = file.dir() + "/Saga.xlsx";

@@ -11,7 +11,8 @@
 namespace {
 
 // The lines drawn after `heading` up to the next heading.
-QStringList SectionLines(const PdfRecordingCanvas& canvas, const QString& heading) {
+QStringList SectionLines(const PdfRecordingCanvas& canvas, const QString& heading)
+{
     QStringList result;
     bool inside = false;
     for (const auto& line : canvas.lines()) {
@@ -26,7 +27,8 @@ QStringList SectionLines(const PdfRecordingCanvas& canvas, const QString& headin
     return result;
 }
 
-QString RunTool(const QString& program, const QStringList& arguments) {
+QString RunTool(const QString& program, const QStringList& arguments)
+{
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(60000))
@@ -40,12 +42,14 @@ class TestPdfExport : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         MessageBox::setTestMode(true);
         FileDialog::setTestMode(true);
     }
 
-    void sectionsShowTheirRecords() {
+    void sectionsShowTheirRecords()
+    {
         TempMythfolio file;
         file.insert("INSERT INTO Story_Metadata (ID, Genre, Tone_Voice) VALUES (1, 'Fantasy', '')");
         const qint64 world = file.insert(
@@ -99,7 +103,8 @@ private slots:
                               "Linked To:", "Locations:", "Relationship:", "Gone"}));
     }
 
-    void gapsAfterRecords() {
+    void gapsAfterRecords()
+    {
         TempMythfolio file;
         file.insert("INSERT INTO Inventory (Item_Name) VALUES ('Key')");
         file.insert("INSERT INTO Entry_Links (Source_Section, Source_Record_ID, Target_Section, "
@@ -125,7 +130,8 @@ private slots:
         QCOMPARE(lines[links + 4].baseline - lines[links + 3].baseline, 16.0 + 12);
     }
 
-    void failingQueryWritesErrorParagraph() {
+    void failingQueryWritesErrorParagraph()
+    {
         TempMythfolio file;
         file.db().exec("DROP TABLE Timeline");
         file.db().exec("CREATE TABLE Timeline (ID INTEGER PRIMARY KEY, Event_Title TEXT)");
@@ -141,7 +147,8 @@ private slots:
         QVERIFY(!canvas.lines()[error].bold);
     }
 
-    void realExportOpensInPdfTools() {
+    void realExportOpensInPdfTools()
+    {
         TempMythfolio file("Saga.Mythfolio");
         file.insert("INSERT INTO Story_Metadata (ID, Genre) VALUES (1, 'Fantasy')");
         for (int index = 0; index < 60; ++index)

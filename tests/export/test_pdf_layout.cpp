@@ -13,7 +13,8 @@ class TestPdfLayout : public QObject {
     static void moveTo(PdfLayout& layout, double y) { layout.PDFAddSpacer(y - layout.Y()); }
 
 private slots:
-    void headingsOfAnEmptyMythfolio() {
+    void headingsOfAnEmptyMythfolio()
+    {
         TempMythfolio file;
         PdfRecordingCanvas canvas;
         PdfExporter(file.db(), "Test.Mythfolio").WriteDocument(canvas);
@@ -56,7 +57,8 @@ private slots:
         QCOMPARE(canvas.pageCount(), 1);
     }
 
-    void pageBreakAtTheBottomLimit_data() {
+    void pageBreakAtTheBottomLimit_data()
+    {
         QTest::addColumn<double>("y");
         QTest::addColumn<double>("size");
         QTest::addColumn<int>("page");
@@ -65,7 +67,8 @@ private slots:
         QTest::newRow("just past the limit") << 744.5 << 12.0 << 1 << 36.0;
         QTest::newRow("taller than a page") << 36.0 << 800.0 << 1 << 36.0;
     }
-    void pageBreakAtTheBottomLimit() {
+    void pageBreakAtTheBottomLimit()
+    {
         QFETCH(double, y);
         QFETCH(double, size);
         PdfRecordingCanvas canvas;
@@ -78,7 +81,8 @@ private slots:
         QCOMPARE(layout.Y(), canvas.lines()[0].baseline + size + 4);
     }
 
-    void gapThatDoesNotFitOpensThePage() {
+    void gapThatDoesNotFitOpensThePage()
+    {
         PdfRecordingCanvas canvas;
         PdfLayout layout(canvas, PdfMargins(), 4);
         moveTo(layout, 750);
@@ -89,7 +93,8 @@ private slots:
         QCOMPARE(canvas.lines()[0].baseline, 44.0);
     }
 
-    void zeroGapDoesNothing() {
+    void zeroGapDoesNothing()
+    {
         PdfRecordingCanvas canvas;
         PdfLayout layout(canvas, PdfMargins(), 4);
         moveTo(layout, 756);
@@ -99,7 +104,8 @@ private slots:
         QCOMPARE(canvas.pageCount(), 1);
     }
 
-    void wrapping_data() {
+    void wrapping_data()
+    {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("lines");
         const QString full = QString(44, 'a') + ' ' + QString(45, 'b');
@@ -115,7 +121,8 @@ private slots:
             << QString(95, 'y') << QStringList{QString(90, 'y'), "yyyyy"};
         QTest::newRow("only blanks") << "    " << QStringList{};
     }
-    void wrapping() {
+    void wrapping()
+    {
         QFETCH(QString, text);
         PdfRecordingCanvas canvas;
         PdfLayout layout(canvas, PdfMargins(), 4);
@@ -127,7 +134,8 @@ private slots:
         }
     }
 
-    void paragraphLinesFollowEachOther() {
+    void paragraphLinesFollowEachOther()
+    {
         PdfRecordingCanvas canvas;
         PdfLayout layout(canvas, PdfMargins(), 4);
         layout.PDFWriteParagraph("one\r\ntwo\rthree\n\n   \nfour", 12, false, false);
@@ -137,7 +145,8 @@ private slots:
         QCOMPARE(layout.Y(), 100.0);
     }
 
-    void blankTextsWriteNothing() {
+    void blankTextsWriteNothing()
+    {
         PdfRecordingCanvas canvas;
         PdfLayout layout(canvas, PdfMargins(), 4);
         moveTo(layout, 755);
@@ -149,7 +158,8 @@ private slots:
         QCOMPARE(layout.Y(), 755.0);
     }
 
-    void labelThenValueLines() {
+    void labelThenValueLines()
+    {
         PdfRecordingCanvas canvas;
         PdfLayout layout(canvas, PdfMargins(), 4);
         layout.PDFWriteLabelValue("Notes", "first\nsecond", 12);
@@ -159,7 +169,8 @@ private slots:
         QCOMPARE(canvas.lines()[1].baseline, 52.0);
     }
 
-    void underlineOnEveryWrappedLine() {
+    void underlineOnEveryWrappedLine()
+    {
         PdfRecordingCanvas canvas;
         PdfLayout layout(canvas, PdfMargins(), 4);
         layout.PDFWriteParagraph(QString(60, 'a') + ' ' + QString(60, 'b'), 12, true, true);
@@ -170,7 +181,8 @@ private slots:
         QVERIFY(!canvas.lines()[2].underline);
     }
 
-    void narrowMarginsUseThePageWidth() {
+    void narrowMarginsUseThePageWidth()
+    {
         PdfRecordingCanvas canvas;
         PdfLayout layout(canvas, PdfMargins{306, 36, 306, 36}, 4);
         layout.PDFWriteWrappedLine(QString(100, 'a') + " b", 12, false, false);

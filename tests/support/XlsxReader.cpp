@@ -8,7 +8,8 @@
 namespace {
 
 // "AB12" gives column 27, row 11 (both from 0).
-QPair<int, int> ParseCellReference(const QString& reference) {
+QPair<int, int> ParseCellReference(const QString& reference)
+{
     int column = 0;
     int index = 0;
     while (index < reference.size() && reference.at(index).isLetter()) {
@@ -19,7 +20,8 @@ QPair<int, int> ParseCellReference(const QString& reference) {
 }
 
 // The text of an <si> or <is> element, runs included.
-QString ReadStringItem(QXmlStreamReader& xml) {
+QString ReadStringItem(QXmlStreamReader& xml)
+{
     const QString end = xml.name().toString();
     QString text;
     while (!xml.atEnd()) {
@@ -34,7 +36,8 @@ QString ReadStringItem(QXmlStreamReader& xml) {
 
 } // namespace
 
-XlsxReader::XlsxReader(const QString& path) : mPath(path) {
+XlsxReader::XlsxReader(const QString& path) : mPath(path)
+{
     int error = 0;
     zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
     if (!archive)
@@ -46,7 +49,8 @@ XlsxReader::XlsxReader(const QString& path) : mPath(path) {
     mValid = !mSheetNames.isEmpty();
 }
 
-QByteArray XlsxReader::readEntry(const QString& name) const {
+QByteArray XlsxReader::readEntry(const QString& name) const
+{
     int error = 0;
     zip_t* archive = zip_open(QFile::encodeName(mPath).constData(), ZIP_RDONLY, &error);
     if (!archive)
@@ -67,7 +71,8 @@ QByteArray XlsxReader::readEntry(const QString& name) const {
     return data;
 }
 
-void XlsxReader::readSharedStrings() {
+void XlsxReader::readSharedStrings()
+{
     QXmlStreamReader xml(readEntry(QStringLiteral("xl/sharedStrings.xml")));
     while (!xml.atEnd()) {
         xml.readNext();
@@ -76,7 +81,8 @@ void XlsxReader::readSharedStrings() {
     }
 }
 
-void XlsxReader::readStyles() {
+void XlsxReader::readStyles()
+{
     QXmlStreamReader xml(readEntry(QStringLiteral("xl/styles.xml")));
     QList<bool> boldFonts;
     QStringList fills;
@@ -104,7 +110,8 @@ void XlsxReader::readStyles() {
     }
 }
 
-void XlsxReader::readWorkbook() {
+void XlsxReader::readWorkbook()
+{
     QHash<QString, QString> targets;
     QXmlStreamReader rels(readEntry(QStringLiteral("xl/_rels/workbook.xml.rels")));
     while (!rels.atEnd()) {
@@ -128,7 +135,8 @@ void XlsxReader::readWorkbook() {
     }
 }
 
-XlsxReader::Sheet XlsxReader::readSheet(const QString& entry) const {
+XlsxReader::Sheet XlsxReader::readSheet(const QString& entry) const
+{
     Sheet sheet;
     QXmlStreamReader xml(readEntry(entry));
     while (!xml.atEnd()) {
@@ -168,15 +176,18 @@ XlsxReader::Sheet XlsxReader::readSheet(const QString& entry) const {
     return sheet;
 }
 
-XlsxReader::Cell XlsxReader::cell(const QString& sheet, int row, int column) const {
+XlsxReader::Cell XlsxReader::cell(const QString& sheet, int row, int column) const
+{
     return mSheets.value(sheet).cells.value({row, column});
 }
 
-double XlsxReader::columnWidth(const QString& sheet, int column) const {
+double XlsxReader::columnWidth(const QString& sheet, int column) const
+{
     return mSheets.value(sheet).widths.value(column);
 }
 
-int XlsxReader::lastRow(const QString& sheet) const {
+int XlsxReader::lastRow(const QString& sheet) const
+{
     int last = -1;
     const auto& cells = mSheets.value(sheet).cells;
     for (auto it = cells.cbegin(); it != cells.cend(); ++it)
