@@ -6,6 +6,20 @@
 #include <QStringList>
 #include <QTextBoundaryFinder>
 
+namespace {
+
+// Where each user-perceived character of `text` ends, in order.
+QList<qsizetype> CharacterEnds(const QString& text)
+{
+    QList<qsizetype> ends;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary())
+        ends.append(end);
+    return ends;
+}
+
+} // namespace
+
 PdfLayout::PdfLayout(PdfCanvas& canvas, const PdfMargins& margins, double lineSpacing)
     : mCanvas(canvas), mMargins(margins), mLineSpacing(lineSpacing), mY(margins.top)
 {
@@ -92,22 +106,49 @@ double PdfLayout::MeasureText(const QString& text, double fontSize, bool bold)
 QString PdfLayout::BreakOverlongWord(const QString& word, double fontSize, bool bold,
                                      bool underline)
 {
-    const double usable = UsableWidth();
-    if (MeasureText(word, fontSize, bold) <= usable)
+    if (MeasureText(word, fontSize, bold) <= UsableWidth())
         return word;
-    QString rest = word;
-    for (;;) {
-        // The longest run of whole characters that fits, and never less than
-        // one character, so that every line makes progress.
-        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, rest);
-        qsizetype fits = characters.toNextBoundary();
-        for (qsizetype next = characters.toNextBoundary();
-             next > 0 && MeasureText(rest.left(next), fontSize, bold) <= usable;
-             next = characters.toNextBoundary())
-            fits = next;
-        if (fits >= rest.size())
-            return rest;
-        PDFDrawSingleLine(rest.left(fits), fontSize, bold, underline);
-        rest = rest.mid(fits);
+    const QList<qsizetype> ends = CharacterEnds(word);
+    qsizetype start = 0;
+    for (qsizetype first = 0;;) {
+        const qsizetype last = LastFittingCharacter(word, start, ends, first, fontSize, bold);
+        if (ends[last] == word.size())
+            return word.mid(start);
+        PDFDrawSingleLine(word.mid(start, ends[last] - start), fontSize, bold, underline);
+        start = ends[last];
+        first = last + 1;
     }
+}
+
+qsizetype PdfLayout::LastFittingCharacter(const QString& word, qsizetype start,
+                                          const QList<qsizetype>& ends, qsizetype first,
+                                          double fontSize, bool bold)
+{
+    // Never less than one character, so that every line makes progress. The
+    // search gallops ahead and then halves, so that a word of many lines is
+    // not measured once per character.
+    const double usable = UsableWidth();
+    const auto fits = [&](qsizetype index) {
+        return MeasureText(word.mid(start, ends[index] - start), fontSize, bold) <= usable;
+    };
+    qsizetype found = first;
+    qsizetype step = 1;
+    qsizetype probe = first + 1;
+    while (probe < ends.size() && fits(probe)) {
+        found = probe;
+        step *= 2;
+        probe = found + step;
+    }
+    qsizetype low = found + 1;
+    qsizetype high = qMin(probe, ends.size()) - 1;
+    while (low <= high) {
+        const qsizetype middle = (low + high) / 2;
+        if (fits(middle)) {
+            found = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return found;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class PdfCanvas;
@@ -37,6 +38,11 @@ private:
     // Draws the leading pieces of a word too wide for a line, cut between
     // characters, and returns the piece that still fits on a line.
     QString BreakOverlongWord(const QString& word, double fontSize, bool bold, bool underline);
+    // The index into `ends` of the last character from `first` on whose piece
+    // of `word`, from `start`, fits on a line.
+    qsizetype LastFittingCharacter(const QString& word, qsizetype start,
+                                   const QList<qsizetype>& ends, qsizetype first, double fontSize,
+                                   bool bold);
 
     PdfCanvas& mCanvas;
     PdfMargins mMargins;

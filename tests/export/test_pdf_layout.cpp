@@ -119,6 +119,10 @@ private slots:
             << QStringList{"ab", QString(90, 'x'), QString(90, 'x'), QString(20, 'x') + " cd"};
         QTest::newRow("long first word")
             << QString(95, 'y') << QStringList{QString(90, 'y'), "yyyyy"};
+        const QString dragon = QString::fromUtf8("\xF0\x9F\x90\x89");
+        QTest::newRow("characters stay whole")
+            << dragon.repeated(100)
+            << QStringList{dragon.repeated(45), dragon.repeated(45), dragon.repeated(10)};
         QTest::newRow("only blanks") << "    " << QStringList{};
     }
     void wrapping()
