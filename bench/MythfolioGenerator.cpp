@@ -19,7 +19,10 @@ class TextMaker {
 public:
     explicit TextMaker(unsigned seed) : mRandom(seed) {}
 
-    int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(mRandom); }
+    int Between(int low, int high)
+    {
+        return std::uniform_int_distribution<int>(low, high)(mRandom);
+    }
 
     std::string Name() { return Words(Between(5, 30)); }
 
@@ -42,10 +45,11 @@ private:
     std::string Words(int length)
     {
         static const std::vector<std::string> words = {
-            "river", "Aether", "storm", "citadel", "ember", "Ōkami", "Ærwyn", "moon", "salt",
-            "Zephyr", "dragon", "Кремль", "glass", "tower", "wind", "σκιά", "ash", "Мира",
-            "lantern", "東京", "قمر", "iron", "veil", "nocturne", "échelle", "crown", "hollow",
-            "✨", "thorn", "gate", "Brannoc", "mist", "ledger", "harbor", "ruin", "oath"};
+            "river",   "Aether", "storm",   "citadel", "ember", "Ōkami", "Ærwyn",   "moon",
+            "salt",    "Zephyr", "dragon",  "Кремль",  "glass", "tower", "wind",    "σκιά",
+            "ash",     "Мира",   "lantern", "東京",    "قمر",   "iron",  "veil",    "nocturne",
+            "échelle", "crown",  "hollow",  "✨",       "thorn", "gate",  "Brannoc", "mist",
+            "ledger",  "harbor", "ruin",    "oath"};
         std::string text;
         int characters = 0;
         while (characters < length) {
@@ -73,12 +77,24 @@ void InsertRows(SQLite::Database& db, const std::string& sql, int columns, int e
         for (int column = 0; column < columns; ++column) {
             const int index = column + 1;
             switch (kinds[column]) {
-            case 0: insert.bind(index, text.Name()); break;
-            case 1: insert.bind(index, text.Description()); break;
-            case 2: insert.bind(index, static_cast<int64_t>(text.Between(1, entries))); break;
-            case 3: insert.bind(index, static_cast<int64_t>(text.Between(1, entries))); break;
-            case 4: insert.bind(index, static_cast<int64_t>(text.Between(-1000, 100000))); break;
-            case 5: insert.bind(index, "/home/writer/notes/" + text.Name() + ".txt"); break;
+            case 0:
+                insert.bind(index, text.Name());
+                break;
+            case 1:
+                insert.bind(index, text.Description());
+                break;
+            case 2:
+                insert.bind(index, static_cast<int64_t>(text.Between(1, entries)));
+                break;
+            case 3:
+                insert.bind(index, static_cast<int64_t>(text.Between(1, entries)));
+                break;
+            case 4:
+                insert.bind(index, static_cast<int64_t>(text.Between(-1000, 100000)));
+                break;
+            case 5:
+                insert.bind(index, "/home/writer/notes/" + text.Name() + ".txt");
+                break;
             }
         }
         insert.exec();
@@ -98,29 +114,35 @@ void GenerateMythfolio(const QString& path, int entries, unsigned seed)
     SQLite::Transaction transaction(db);
     InsertRows(db, "INSERT INTO Worlds (Name, System_Or_Galaxy, Lore_Summary) VALUES (?, ?, ?)", 3,
                entries, text, {0, 0, 1});
-    InsertRows(db, "INSERT INTO Locations (World_ID, Name, Geography, Climate, Culture_Notes) "
-                   "VALUES (?, ?, ?, ?, ?)",
+    InsertRows(db,
+               "INSERT INTO Locations (World_ID, Name, Geography, Climate, Culture_Notes) "
+               "VALUES (?, ?, ?, ?, ?)",
                5, entries, text, {2, 0, 1, 0, 1});
-    InsertRows(db, "INSERT INTO Characters (Name, Role, Faction, Physical_Desc, Core_Wound, "
-                   "Home_World_ID) VALUES (?, ?, ?, ?, ?, ?)",
+    InsertRows(db,
+               "INSERT INTO Characters (Name, Role, Faction, Physical_Desc, Core_Wound, "
+               "Home_World_ID) VALUES (?, ?, ?, ?, ?, ?)",
                6, entries, text, {0, 0, 0, 1, 1, 2});
-    InsertRows(db, "INSERT INTO Timeline (Event_Title, Event_Date, Description, Order_Index) "
-                   "VALUES (?, ?, ?, ?)",
+    InsertRows(db,
+               "INSERT INTO Timeline (Event_Title, Event_Date, Description, Order_Index) "
+               "VALUES (?, ?, ?, ?)",
                4, entries, text, {0, 0, 1, 4});
     InsertRows(db, "INSERT INTO Plot_Points (Title, Act, POV, Summary) VALUES (?, ?, ?, ?)", 4,
                entries, text, {0, 0, 0, 1});
-    InsertRows(db, "INSERT INTO World_Rules (Category, Rule_Name, Effect, Limitations) VALUES (?, "
-                   "?, ?, ?)",
+    InsertRows(db,
+               "INSERT INTO World_Rules (Category, Rule_Name, Effect, Limitations) VALUES (?, "
+               "?, ?, ?)",
                4, entries, text, {0, 0, 1, 1});
-    InsertRows(db, "INSERT INTO Interactions (Char1_ID, Char2_ID, Relationship_Type, Status) "
-                   "VALUES (?, ?, ?, ?)",
+    InsertRows(db,
+               "INSERT INTO Interactions (Char1_ID, Char2_ID, Relationship_Type, Status) "
+               "VALUES (?, ?, ?, ?)",
                4, entries, text, {3, 3, 0, 0});
     InsertRows(db, "INSERT INTO Inventory (Item_Name, Owner, Location, Notes) VALUES (?, ?, ?, ?)",
                4, entries, text, {0, 0, 0, 1});
     for (qint64 section = MythfolioSupport::kFirstStructuredSection;
          section <= MythfolioSupport::kLastStructuredSection; ++section)
-        InsertRows(db, "INSERT INTO " + MythfolioSupport::TableNameForSection(section).toStdString() +
-                           " (Title, Subcategory, Focus, Summary, Details) VALUES (?, ?, ?, ?, ?)",
+        InsertRows(db,
+                   "INSERT INTO " + MythfolioSupport::TableNameForSection(section).toStdString() +
+                       " (Title, Subcategory, Focus, Summary, Details) VALUES (?, ?, ?, ?, ?)",
                    5, entries, text, {0, 0, 0, 1, 1});
     InsertRows(db, "INSERT INTO Other_Files (File_Name, File_Path, Description) VALUES (?, ?, ?)",
                3, entries, text, {0, 5, 1});

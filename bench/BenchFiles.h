@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// The two generated mythfolios every measurement runs on, and how many times
+// each measurement is repeated.
+struct BenchFiles {
+    int smallEntries = 1000;
+    int largeEntries = 10000;
+    std::string small;
+    std::string large;
+    int runs = 5;
+    int largeRuns = 3;
+
+    const std::string& Path(bool isLarge) const { return isLarge ? large : small; }
+    int Entries(bool isLarge) const { return isLarge ? largeEntries : smallEntries; }
+    int Runs(bool isLarge) const { return isLarge ? largeRuns : runs; }
+};

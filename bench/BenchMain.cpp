@@ -1,0 +1,76 @@
+// mythfolio_bench: how long the commands of a large mythfolio keep the window
+// waiting, each beside what SQLite and the bare writers need for the same
+// work. Run with `make bench`.
+
+#include "BenchFiles.h"
+#include "EditorBench.h"
+#include "Measure.h"
+#include "MythfolioGenerator.h"
+#include "PeakMemory.h"
+#include "ResultTable.h"
+#include "SqliteFloor.h"
+
+#include "ui/common/FileDialog.h"
+#include "ui/common/MessageBox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+void GenerateFiles(const QTemporaryDir& folder, BenchFiles& files)
+{
+    for (bool large : {false, true}) {
+        const QString path =
+            folder.filePath(QStringLiteral("Bench%1.Mythfolio").arg(files.Entries(large)));
+        const double ms = MillisecondsOf([&] { GenerateMythfolio(path, files.Entries(large)); });
+        std::printf(
+            "Generated %s: %d entries in each of the 16 sections, %d entry links (%.0f ms)\n",
+            qPrintable(QDir::toNativeSeparators(path)), files.Entries(large), files.Entries(large),
+            ms);
+        (large ? files.large : files.small) = path.toStdString();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Nothing of the benchmark needs a screen; the same platform as the tests.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    MessageBox::setTestMode(true);
+    FileDialog::setTestMode(true);
+
+    BenchFiles files;
+    for (int arg = 1; arg < argc; ++arg)
+        if (std::strcmp(argv[arg], "--quick") == 0)
+            files.runs = files.largeRuns = 1;
+
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        std::fprintf(stderr, "No temporary folder: %s\n", qPrintable(folder.errorString()));
+        return 2;
+    }
+    GenerateFiles(folder, files);
+    std::printf("Median of %d runs (N = %d) and %d runs (N = %d); times in milliseconds.\n",
+                files.runs, files.smallEntries, files.largeRuns, files.largeEntries);
+    std::fflush(stdout);
+
+    ResultTable table;
+    const EditorBench editors(files);
+    table.Add(editors.CharacterEditor());
+    table.Add(editors.LocationEditor());
+
+    table.Print(files.smallEntries, files.largeEntries);
+    std::printf("\nPeak memory of the whole run: %.0f MB (target: every figure at N = %d under "
+                "%.0f MB)\n",
+                PeakMemory::ProcessMegabytes(), files.largeEntries, ResultTable::kMaxPeakMegabytes);
+    std::printf("Targets: %s\n", table.AllTargetsHold() ? "all hold" : "some MISSED");
+    return 0;
+}

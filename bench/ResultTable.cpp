@@ -1,0 +1,80 @@
+#include "ResultTable.h"
+
+#include <cstdio>
+
+namespace {
+
+double Ratio(double figure, double floor) { return floor > 0 ? figure / floor : 0; }
+
+std::string Number(double value, const char* format)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string Cells(const Figure& figure, double floor)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%9.1f %9.1f %6.2fx", figure.milliseconds, floor,
+                  Ratio(figure.milliseconds, floor));
+    return text;
+}
+
+} // namespace
+
+void ResultTable::Add(const ResultRow& row) { mRows.push_back(row); }
+
+std::vector<std::string> ResultTable::MissedTargets(const ResultRow& row) const
+{
+    std::vector<std::string> missed;
+    const std::string ratioText = "ratio <= " + Number(row.maxRatio, "%.0f");
+    if (row.maxRatio > 0) {
+        if ((row.ratioAtEveryN || !row.large) &&
+            Ratio(row.small.milliseconds, row.smallFloor) > row.maxRatio)
+            missed.push_back(ratioText + " at small N");
+        if (row.large && Ratio(row.large->milliseconds, row.largeFloor) > row.maxRatio)
+            missed.push_back(ratioText + " at large N");
+    }
+    if (!row.large)
+        return missed;
+    if (row.maxGrowth > 0 && Ratio(row.large->milliseconds, row.small.milliseconds) > row.maxGrowth)
+        missed.push_back("growth <= " + Number(row.maxGrowth, "%.0f") + "x");
+    if (row.maxLargeMilliseconds > 0 && row.large->milliseconds > row.maxLargeMilliseconds)
+        missed.push_back("time < " + Number(row.maxLargeMilliseconds, "%.0f") + " ms");
+    if (row.large->peakMegabytes > kMaxPeakMegabytes)
+        missed.push_back("peak < " + Number(kMaxPeakMegabytes, "%.0f") + " MB");
+    return missed;
+}
+
+void ResultTable::Print(int smallEntries, int largeEntries) const
+{
+    std::printf("\n%-34s | %-31s | %-31s | %7s | %8s | %s\n", "",
+                ("N = " + std::to_string(smallEntries)).c_str(),
+                ("N = " + std::to_string(largeEntries)).c_str(), "", "peak", "");
+    std::printf("%-34s | %9s %9s %7s | %9s %9s %7s | %7s | %8s | %s\n", "measurement (ms)",
+                "figure", "floor", "ratio", "figure", "floor", "ratio", "growth", "MB", "targets");
+    for (const ResultRow& row : mRows) {
+        const std::string large =
+            row.large ? Cells(*row.large, row.largeFloor) : std::string(31, ' ');
+        const std::string growth =
+            row.large ? Number(Ratio(row.large->milliseconds, row.small.milliseconds), "%6.2fx")
+                      : std::string("");
+        const double peak = row.large ? row.large->peakMegabytes : row.small.peakMegabytes;
+        const std::vector<std::string> missed = MissedTargets(row);
+        std::string verdict = missed.empty() ? "hold" : "MISSED:";
+        for (const std::string& target : missed)
+            verdict += " " + target + ";";
+        std::printf("%-34s | %s | %s | %7s | %8.0f | %s\n", row.name.c_str(),
+                    Cells(row.small, row.smallFloor).c_str(), large.c_str(), growth.c_str(), peak,
+                    verdict.c_str());
+    }
+}
+
+bool ResultTable::AllTargetsHold() const
+{
+    for (const ResultRow& row : mRows)
+        if (!MissedTargets(row).empty())
+            return false;
+    return true;
+}

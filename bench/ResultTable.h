@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Measure.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// One line of the benchmark table: a figure beside its floor (the same work
+// done by SQLite and the bare writers alone) at N = 1,000 and N = 10,000.
+struct ResultRow {
+    std::string name;
+    Figure small; // N = 1,000
+    double smallFloor = 0;
+    std::optional<Figure> large; // N = 10,000
+    double largeFloor = 0;
+
+    // Targets; a ratio target applies at N = 10,000 unless `ratioAtEveryN`.
+    double maxRatio = 0;
+    bool ratioAtEveryN = false;
+    double maxGrowth = 0;            // 0: no growth target
+    double maxLargeMilliseconds = 0; // 0: no time target
+};
+
+// Collects the rows and prints them with their ratios, growth, peak memory
+// and which targets hold.
+class ResultTable {
+public:
+    static constexpr double kMaxPeakMegabytes = 600;
+
+    void Add(const ResultRow& row);
+    void Print(int smallEntries, int largeEntries) const;
+    bool AllTargetsHold() const;
+
+private:
+    std::vector<std::string> MissedTargets(const ResultRow& row) const;
+
+    std::vector<ResultRow> mRows;
+};
