@@ -4,6 +4,7 @@
 
 #include "BenchFiles.h"
 #include "EditorBench.h"
+#include "ExportBench.h"
 #include "Measure.h"
 #include "MythfolioGenerator.h"
 #include "PeakMemory.h"
@@ -51,6 +52,8 @@ int main(int argc, char** argv)
     for (int arg = 1; arg < argc; ++arg)
         if (std::strcmp(argv[arg], "--quick") == 0)
             files.runs = files.largeRuns = 1;
+        else if (std::strcmp(argv[arg], "--small-exports") == 0)
+            files.exportsAtLarge = false;
 
     QTemporaryDir folder;
     if (!folder.isValid()) {
@@ -66,6 +69,10 @@ int main(int argc, char** argv)
     const EditorBench editors(files);
     table.Add(editors.CharacterEditor());
     table.Add(editors.LocationEditor());
+    const ExportBench exports(files, folder.path());
+    table.Add(exports.Word());
+    table.Add(exports.Excel());
+    table.Add(exports.Pdf());
 
     table.Print(files.smallEntries, files.largeEntries);
     std::printf("\nPeak memory of the whole run: %.0f MB (target: every figure at N = %d under "

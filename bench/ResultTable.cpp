@@ -23,7 +23,16 @@ std::string Cells(const Figure& figure, double floor)
 
 } // namespace
 
-void ResultTable::Add(const ResultRow& row) { mRows.push_back(row); }
+void ResultTable::Add(const ResultRow& row)
+{
+    mRows.push_back(row);
+    // Progress, for a run that takes minutes.
+    std::fprintf(stderr, "%s: %.1f ms (floor %.1f)", row.name.c_str(), row.small.milliseconds,
+                 row.smallFloor);
+    if (row.large)
+        std::fprintf(stderr, ", %.1f ms (floor %.1f)", row.large->milliseconds, row.largeFloor);
+    std::fprintf(stderr, "\n");
+}
 
 std::vector<std::string> ResultTable::MissedTargets(const ResultRow& row) const
 {

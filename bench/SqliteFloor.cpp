@@ -38,7 +38,7 @@ void SqliteFloor::ReadColumns(sqlite3_stmt* statement)
     }
 }
 
-int SqliteFloor::StepThrough(const std::string& sql, int64_t id)
+int SqliteFloor::StepThrough(const std::string& sql, int64_t id, const RowVisitor& visit)
 {
     sqlite3_stmt* statement = nullptr;
     Check(mDB, sqlite3_prepare_v2(mDB, sql.c_str(), int(sql.size()), &statement, nullptr));
@@ -47,7 +47,10 @@ int SqliteFloor::StepThrough(const std::string& sql, int64_t id)
     int rows = 0;
     int result;
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-        ReadColumns(statement);
+        if (visit)
+            visit(statement);
+        else
+            ReadColumns(statement);
         ++rows;
     }
     sqlite3_finalize(statement);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct sqlite3;
@@ -16,9 +17,12 @@ public:
     SqliteFloor(const SqliteFloor&) = delete;
     SqliteFloor& operator=(const SqliteFloor&) = delete;
 
+    using RowVisitor = std::function<void(sqlite3_stmt* row)>;
+
     // Runs `sql` (with `id` bound to its one parameter when not 0) and reads
-    // every column of every row; gives the number of rows.
-    int StepThrough(const std::string& sql, int64_t id = 0);
+    // every column of every row, or hands each row to `visit` instead; gives
+    // the number of rows.
+    int StepThrough(const std::string& sql, int64_t id = 0, const RowVisitor& visit = {});
 
     // Reads the current row's every column, the way the program's readers do.
     static void ReadColumns(sqlite3_stmt* statement);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "BenchFiles.h"
+#include "ResultTable.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace SQLite {
+class Database;
+}
+
+// The three exports of the File menu, each run as the command runs it (file
+// chosen, document written, file put in place), beside its floor: the same
+// queries by SQLite alone and the bare writer writing the same content.
+class ExportBench {
+public:
+    ExportBench(const BenchFiles& files, const QString& outFolder)
+        : mFiles(files), mOutFolder(outFolder)
+    {
+    }
+
+    ResultRow Word() const;
+    ResultRow Excel() const;
+    ResultRow Pdf() const;
+
+private:
+    using Command = std::function<bool(SQLite::Database*, const QString& dataFilePath,
+                                       const std::function<void(const QString&)>& setStatus)>;
+    // One size: the command's figure and the floor's time. `floor` is given
+    // the command's own output file (to take what the bare writer needs from
+    // it, untimed) and gives a timed run.
+    struct Pair {
+        Figure figure;
+        double floor = 0;
+    };
+    using Floor = std::function<std::function<void()>(const std::string& mythfolio,
+                                                      const QString& exported)>;
+    Pair MeasureSize(bool large, const QString& extension, const Command& command,
+                     const Floor& floor) const;
+    ResultRow Measure(const std::string& name, const QString& extension, const Command& command,
+                      const Floor& floor) const;
+
+    const BenchFiles& mFiles;
+    QString mOutFolder;
+};
