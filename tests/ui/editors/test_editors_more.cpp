@@ -3,6 +3,8 @@
 #include "support/TempMythfolio.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/SpellChecker.h"
+#include "ui/editors/winInventoryEditor.h"
+#include "ui/editors/winPlotPointEditor.h"
 #include "ui/editors/winWorldRuleEditor.h"
 
 #include <QPushButton>
@@ -53,6 +55,32 @@ std::vector<EditorCase> AllEditorCases() {
          {"txtCategory", "txtRuleName", "txtEffect", "txtLimitations", "btnSave", "btnCancel"},
          {"txtEffect", "txtLimitations"},
          {}});
+    cases.push_back({QStringLiteral("plot point"),
+                     "Plot_Points",
+                     QStringLiteral("New Plot Point"),
+                     QStringLiteral("Edit Plot Point"),
+                     QStringLiteral("plot point"),
+                     {560, 460},
+                     EntryOf<winPlotPointEditor>(&winPlotPointEditor::EditPlotPoint),
+                     {Text("txtTitle", "Title", 1), Text("txtAct", "Act", 2),
+                      Text("txtPOV", "POV", 3), Area("txtSummary", "Summary", 4)},
+                     {{"txtTitle", QStringLiteral("Title is required.")}},
+                     {"txtTitle", "txtAct", "txtPOV", "txtSummary", "btnSave", "btnCancel"},
+                     {"txtSummary"},
+                     {}});
+    cases.push_back({QStringLiteral("inventory item"),
+                     "Inventory",
+                     QStringLiteral("New Inventory Item"),
+                     QStringLiteral("Edit Inventory Item"),
+                     QStringLiteral("inventory item"),
+                     {560, 420},
+                     EntryOf<winInventoryEditor>(&winInventoryEditor::EditInventoryItem),
+                     {Text("txtItem", "Item_Name", 1), Text("txtOwner", "Owner", 2),
+                      Text("txtLocation", "Location", 3), Area("txtNotes", "Notes", 4)},
+                     {{"txtItem", QStringLiteral("Item name is required.")}},
+                     {"txtItem", "txtOwner", "txtLocation", "txtNotes", "btnSave", "btnCancel"},
+                     {"txtNotes"},
+                     {}});
     return cases;
 }
 
@@ -401,6 +429,18 @@ private slots:
         expected.sort();
         QCOMPARE(spellChecked, expected);
         QVERIFY(saveIsDefault);
+    }
+
+    void plotPointActAndPovShareOneRow() {
+        winPlotPointEditor editor;
+        const auto place = [&](const char* name) {
+            return editor.findChild<QWidget*>(QString::fromLatin1(name))->geometry();
+        };
+        QCOMPARE(place("lblAct"), QRect(20, 80, 200, 20));
+        QCOMPARE(place("txtAct"), QRect(20, 102, 200, 24));
+        QCOMPARE(place("lblPOV"), QRect(240, 80, 140, 20));
+        QCOMPARE(place("txtPOV"), QRect(240, 102, 300, 24));
+        QCOMPARE(place("txtSummary").bottom() + 1, 382);
     }
 };
 
