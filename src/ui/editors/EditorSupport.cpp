@@ -4,6 +4,7 @@
 #include "ui/common/MessageBox.h"
 #include "ui/common/SpellChecker.h"
 
+#include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 

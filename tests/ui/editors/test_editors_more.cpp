@@ -5,6 +5,7 @@
 #include "ui/common/SpellChecker.h"
 #include "ui/editors/winInventoryEditor.h"
 #include "ui/editors/winPlotPointEditor.h"
+#include "ui/editors/winTimelineEditor.h"
 #include "ui/editors/winWorldRuleEditor.h"
 
 #include <QPushButton>
@@ -80,6 +81,22 @@ std::vector<EditorCase> AllEditorCases() {
                      {{"txtItem", QStringLiteral("Item name is required.")}},
                      {"txtItem", "txtOwner", "txtLocation", "txtNotes", "btnSave", "btnCancel"},
                      {"txtNotes"},
+                     {}});
+    cases.push_back({QStringLiteral("timeline event"),
+                     "Timeline",
+                     QStringLiteral("New Timeline Event"),
+                     QStringLiteral("Edit Timeline Event"),
+                     QStringLiteral("timeline event"),
+                     {560, 442},
+                     EntryOf<winTimelineEditor>(&winTimelineEditor::EditTimelineEvent),
+                     {Text("txtTitle", "Event_Title", 1),
+                      Text("txtDate", "Event_Date", 2),
+                      Area("txtDescription", "Description", 3),
+                      {"txtOrder", "Order_Index", QStringLiteral(" 42 "), QStringLiteral("42"),
+                       "-3", QStringLiteral("-3")}},
+                     {{"txtTitle", QStringLiteral("Event title is required.")}},
+                     {"txtTitle", "txtDate", "txtOrder", "txtDescription", "btnSave", "btnCancel"},
+                     {"txtDescription"},
                      {}});
     return cases;
 }
