@@ -4,6 +4,7 @@
 #include "ui/common/MessageBox.h"
 #include "ui/common/SpellChecker.h"
 #include "ui/editors/winInventoryEditor.h"
+#include "ui/editors/winOtherFileEditor.h"
 #include "ui/editors/winPlotPointEditor.h"
 #include "ui/editors/winTimelineEditor.h"
 #include "ui/editors/winWorldRuleEditor.h"
@@ -98,6 +99,21 @@ std::vector<EditorCase> AllEditorCases() {
                      {"txtTitle", "txtDate", "txtOrder", "txtDescription", "btnSave", "btnCancel"},
                      {"txtDescription"},
                      {}});
+    cases.push_back(
+        {QStringLiteral("other file"),
+         "Other_Files",
+         QStringLiteral("New Other File"),
+         QStringLiteral("Edit Other File"),
+         QStringLiteral("file entry"),
+         {600, 360},
+         EntryOf<winOtherFileEditor>(&winOtherFileEditor::EditOtherFile),
+         {Text("txtFileName", "File_Name", 1), Text("txtFilePath", "File_Path", 2),
+          Area("txtDescription", "Description", 3)},
+         {{"txtFileName", QStringLiteral("File name is required.")},
+          {"txtFilePath", QStringLiteral("File location is required.")}},
+         {"txtFileName", "txtFilePath", "btnBrowse", "txtDescription", "btnSave", "btnCancel"},
+         {"txtDescription"},
+         {}});
     return cases;
 }
 
