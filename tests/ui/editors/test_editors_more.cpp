@@ -3,6 +3,7 @@
 #include "support/TempMythfolio.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/SpellChecker.h"
+#include "ui/editors/winInteractionEditor.h"
 #include "ui/editors/winInventoryEditor.h"
 #include "ui/editors/winOtherFileEditor.h"
 #include "ui/editors/winPlotPointEditor.h"
@@ -114,6 +115,20 @@ std::vector<EditorCase> AllEditorCases() {
          {"txtFileName", "txtFilePath", "btnBrowse", "txtDescription", "btnSave", "btnCancel"},
          {"txtDescription"},
          {}});
+    cases.push_back(
+        {QStringLiteral("interaction"),
+         "Interactions",
+         QStringLiteral("New Interaction"),
+         QStringLiteral("Edit Interaction"),
+         QStringLiteral("interaction"),
+         {520, 360},
+         EntryOf<winInteractionEditor>(&winInteractionEditor::EditInteraction),
+         {Text("txtRelationship", "Relationship_Type", 1), Text("txtStatus", "Status", 2)},
+         {{"txtRelationship", QStringLiteral("Relationship description is required.")}},
+         {"popupCharacterA", "popupCharacterB", "txtRelationship", "txtStatus", "btnSave",
+          "btnCancel"},
+         {},
+         {{"Char1_ID", QStringLiteral("<NULL>")}, {"Char2_ID", QStringLiteral("<NULL>")}}});
     return cases;
 }
 
