@@ -1,0 +1,331 @@
+// The story profile window's frame and its 28 controls: five cards stacked
+// top to bottom, each with a title, a prompt and its input, then Cancel and
+// Save. Positions are window coordinates; the window has a fixed size.
+#include "ui/profile/winStoryProfileEditor.h"
+
+#include "ui/common/Fonts.h"
+#include "ui/profile/RoundedRectangle.h"
+#include "ui/profile/StoryProfileVocabulary.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <limits>
+
+namespace {
+
+const int kWindowWidth = 760;
+const int kWindowHeight = 820;
+
+const int kCardLeft = 20;
+const int kCardWidth = 720;
+const int kCardHeight = 118;
+const int kVoiceStyleCardHeight = 196;
+const int kContentLeft = 36;
+const int kContentWidth = 684;
+
+const QColor kCardBorder(0xD9, 0xD9, 0xD9);
+const QColor kCardFill(0xF6, 0xF7, 0xF9);
+const QColor kTitleText(0x1C, 0x1C, 0x1C);
+const QColor kPromptText(0x4A, 0x4A, 0x4A);
+const QColor kStatusText(0x7A, 0x5C, 0x00);
+
+const qreal kSmallestCaptionPoints = 8;
+
+} // namespace
+
+winStoryProfileEditor::winStoryProfileEditor(QWidget* parent) : EditorWindow(parent)
+{
+    ConfigureFrame(QStringLiteral("Genre and Tone/Voice"), kWindowWidth, kWindowHeight);
+    CreateControls();
+    SetDialogButtons(btnSave(), btnCancel());
+}
+
+void winStoryProfileEditor::CreateControls()
+{
+    CreateCard("rctPrimaryTone", 20, kCardHeight);
+    CreateCardTitle("lblPrimaryToneTitle", "Primary Narrative Tone", 20);
+    CreateCardPrompt("lblPrimaryTonePrompt", "Choose the dominant emotional feel of the book.", 20);
+    CreatePopupMenu("pmPrimaryTone", 20);
+
+    CreateCard("rctEnvironmentalMood", 148, kCardHeight);
+    CreateCardTitle("lblEnvironmentalMoodTitle", "Environmental Mood", 148);
+    CreateCardPrompt("lblEnvironmentalMoodPrompt", "Set the atmospheric 'vibe' of the setting.",
+                     148);
+    CreatePopupMenu("pmEnvironmentalMood", 148);
+
+    CreateCard("rctVoiceStyle", 276, kVoiceStyleCardHeight);
+    CreateVoiceStyleStatus(276);
+    CreateCardTitle("lblVoiceStyleTitle", "Voice Style", 276);
+    CreateCardPrompt("lblVoiceStylePrompt",
+                     "Define the writing 'DNA' and texture. Select up to 3 layered modifiers.",
+                     276);
+    CreateVoiceStyleBoxes(276);
+
+    CreateCard("rctNarrativePacing", 484, kCardHeight);
+    CreateCardTitle("lblNarrativePacingTitle", "Narrative Pacing", 484);
+    CreateCardPrompt("lblNarrativePacingPrompt", "Set the 'Clock Speed' of the story progression.",
+                     484);
+    CreatePopupMenu("pmNarrativePacing", 484);
+
+    CreateCard("rctGenre", 612, kCardHeight);
+    CreateCardTitle("lblGenreTitle", "Genre", 612);
+    CreateCardPrompt("lblGenrePrompt", "Choose a genre from the list or type your own.", 612);
+    CreateGenreBox(612);
+
+    CreateButtons();
+}
+
+void winStoryProfileEditor::SetTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+void winStoryProfileEditor::CreateCard(const QString& name, int top, int height)
+{
+    auto* card = new RoundedRectangle(this);
+    card->setObjectName(name);
+    card->SetBorderColour(kCardBorder);
+    card->SetFillColour(kCardFill);
+    card->SetCornerSize(10);
+    card->SetBorderThickness(1);
+    card->setGeometry(kCardLeft, top, kCardWidth, height);
+}
+
+void winStoryProfileEditor::CreateCardTitle(const QString& name, const QString& text, int cardTop)
+{
+    auto* label = new QLabel(this);
+    label->setObjectName(name);
+    SetTextColour(label, kTitleText);
+    label->setGeometry(kContentLeft, cardTop + 12, 260, 24);
+    label->setFont(SystemFont(15, true));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+}
+
+void winStoryProfileEditor::CreateCardPrompt(const QString& name, const QString& text, int cardTop)
+{
+    auto* label = new QLabel(this);
+    label->setObjectName(name);
+    SetTextColour(label, kPromptText);
+    label->setGeometry(kContentLeft, cardTop + 40, kContentWidth, 34);
+    label->setFont(SystemFont(12));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setText(text);
+}
+
+void winStoryProfileEditor::CreatePopupMenu(const QString& name, int cardTop)
+{
+    auto* popup = new QComboBox(this);
+    popup->setObjectName(name);
+    popup->setGeometry(kContentLeft, cardTop + 76, kContentWidth, 28);
+    popup->setFont(SystemFont(12));
+    popup->setCurrentIndex(-1);
+}
+
+void winStoryProfileEditor::CreateVoiceStyleStatus(int cardTop)
+{
+    // The only control whose parent is a card; placed at window x 40.
+    RoundedRectangle* card = rctVoiceStyle();
+    auto* label = new QLabel(card);
+    label->setObjectName("lblVoiceStyleStatus");
+    SetTextColour(label, kStatusText);
+    label->setGeometry(QRect(QPoint(40, cardTop + 165) - card->pos(), QSize(300, 20)));
+    label->setFont(SystemFont(12, true));
+    label->setTextFormat(Qt::PlainText);
+    label->setAutoFillBackground(false);
+    label->setText(QStringLiteral("0 of 3 voice styles selected"));
+}
+
+void winStoryProfileEditor::CreateVoiceStyleBoxes(int cardTop)
+{
+    // The boxes share one body; each still reaches it through its own handler.
+    using Handler = void (winStoryProfileEditor::*)(QCheckBox*);
+    static const Handler handlers[] = {
+        &winStoryProfileEditor::ckbVoiceConversational_ValueChanged,
+        &winStoryProfileEditor::ckbVoiceFormalAcademic_ValueChanged,
+        &winStoryProfileEditor::ckbVoiceDescriptivePoetic_ValueChanged,
+        &winStoryProfileEditor::ckbVoiceMinimalist_ValueChanged,
+        &winStoryProfileEditor::ckbVoiceIrreverentSnarky_ValueChanged,
+        &winStoryProfileEditor::ckbVoiceAtmospheric_ValueChanged,
+    };
+    const auto& styles = StoryProfileVocabulary::VoiceStyles();
+    for (int i = 0; i < styles.size(); ++i) {
+        auto* box = new QCheckBox(this);
+        box->setObjectName(styles[i].boxName);
+        // The card is light whatever the system's appearance: keep captions dark on it.
+        SetTextColour(box, kTitleText);
+        const bool leftColumn = i % 2 == 0;
+        box->setGeometry(leftColumn ? kContentLeft : 388, cardTop + 80 + (i / 2) * 30,
+                         leftColumn ? 320 : 332, 20);
+        box->setFont(SystemFont(12));
+        box->setText(styles[i].caption);
+        box->setChecked(false);
+        const Handler handler = handlers[i];
+        connect(box, &QCheckBox::toggled, this, [this, box, handler] { (this->*handler)(box); });
+    }
+    FitVoiceStyleCaptions();
+}
+
+void winStoryProfileEditor::FitVoiceStyleCaptions()
+{
+    // The boxes' widths leave little room: where the system font is wider than
+    // they allow, the six captions shrink together rather than being cut off.
+    const QVector<QCheckBox*> boxes = VoiceStyleCheckBoxes();
+    for (qreal points = 12; points >= kSmallestCaptionPoints; points -= 0.5) {
+        bool fits = true;
+        for (QCheckBox* box : boxes) {
+            box->setFont(SystemFont(points));
+            fits = fits && box->sizeHint().width() <= box->width();
+        }
+        if (fits)
+            return;
+    }
+}
+
+void winStoryProfileEditor::CreateGenreBox(int cardTop)
+{
+    auto* combo = new QComboBox(this);
+    combo->setObjectName("cmbGenre");
+    combo->setGeometry(kContentLeft, cardTop + 76, kContentWidth, 28);
+    combo->setFont(SystemFont(12));
+    combo->setEditable(true);
+    // Typing neither adds a row nor completes from the list.
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    // A stored genre must come back whole, however long it is.
+    combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    combo->lineEdit()->setPlaceholderText(QString());
+    combo->setCurrentIndex(-1);
+    combo->setEditText(QString());
+}
+
+void winStoryProfileEditor::CreateButtons()
+{
+    auto* cancel = new QPushButton(this);
+    cancel->setObjectName("btnCancel");
+    cancel->setGeometry(404, 760, 150, 32);
+    cancel->setFont(SystemFont(12));
+    cancel->setText(QStringLiteral("Cancel"));
+    connect(cancel, &QPushButton::clicked, this, [this, cancel] { btnCancel_Pressed(cancel); });
+
+    auto* save = new QPushButton(this);
+    save->setObjectName("btnSave");
+    save->setGeometry(570, 760, 150, 32);
+    save->setFont(SystemFont(12, true));
+    save->setText(QStringLiteral("Save"));
+    connect(save, &QPushButton::clicked, this, [this, save] { btnSave_Pressed(save); });
+}
+
+// --- accessors: each looks its control up by name -------------------------
+
+RoundedRectangle* winStoryProfileEditor::rctPrimaryTone() const
+{
+    return findChild<RoundedRectangle*>("rctPrimaryTone");
+}
+QLabel* winStoryProfileEditor::lblPrimaryToneTitle() const
+{
+    return findChild<QLabel*>("lblPrimaryToneTitle");
+}
+QLabel* winStoryProfileEditor::lblPrimaryTonePrompt() const
+{
+    return findChild<QLabel*>("lblPrimaryTonePrompt");
+}
+QComboBox* winStoryProfileEditor::pmPrimaryTone() const
+{
+    return findChild<QComboBox*>("pmPrimaryTone");
+}
+RoundedRectangle* winStoryProfileEditor::rctEnvironmentalMood() const
+{
+    return findChild<RoundedRectangle*>("rctEnvironmentalMood");
+}
+QLabel* winStoryProfileEditor::lblEnvironmentalMoodTitle() const
+{
+    return findChild<QLabel*>("lblEnvironmentalMoodTitle");
+}
+QLabel* winStoryProfileEditor::lblEnvironmentalMoodPrompt() const
+{
+    return findChild<QLabel*>("lblEnvironmentalMoodPrompt");
+}
+QComboBox* winStoryProfileEditor::pmEnvironmentalMood() const
+{
+    return findChild<QComboBox*>("pmEnvironmentalMood");
+}
+RoundedRectangle* winStoryProfileEditor::rctVoiceStyle() const
+{
+    return findChild<RoundedRectangle*>("rctVoiceStyle");
+}
+QLabel* winStoryProfileEditor::lblVoiceStyleStatus() const
+{
+    return findChild<QLabel*>("lblVoiceStyleStatus");
+}
+QLabel* winStoryProfileEditor::lblVoiceStyleTitle() const
+{
+    return findChild<QLabel*>("lblVoiceStyleTitle");
+}
+QLabel* winStoryProfileEditor::lblVoiceStylePrompt() const
+{
+    return findChild<QLabel*>("lblVoiceStylePrompt");
+}
+QCheckBox* winStoryProfileEditor::ckbVoiceConversational() const
+{
+    return findChild<QCheckBox*>("ckbVoiceConversational");
+}
+QCheckBox* winStoryProfileEditor::ckbVoiceFormalAcademic() const
+{
+    return findChild<QCheckBox*>("ckbVoiceFormalAcademic");
+}
+QCheckBox* winStoryProfileEditor::ckbVoiceDescriptivePoetic() const
+{
+    return findChild<QCheckBox*>("ckbVoiceDescriptivePoetic");
+}
+QCheckBox* winStoryProfileEditor::ckbVoiceMinimalist() const
+{
+    return findChild<QCheckBox*>("ckbVoiceMinimalist");
+}
+QCheckBox* winStoryProfileEditor::ckbVoiceIrreverentSnarky() const
+{
+    return findChild<QCheckBox*>("ckbVoiceIrreverentSnarky");
+}
+QCheckBox* winStoryProfileEditor::ckbVoiceAtmospheric() const
+{
+    return findChild<QCheckBox*>("ckbVoiceAtmospheric");
+}
+RoundedRectangle* winStoryProfileEditor::rctNarrativePacing() const
+{
+    return findChild<RoundedRectangle*>("rctNarrativePacing");
+}
+QLabel* winStoryProfileEditor::lblNarrativePacingTitle() const
+{
+    return findChild<QLabel*>("lblNarrativePacingTitle");
+}
+QLabel* winStoryProfileEditor::lblNarrativePacingPrompt() const
+{
+    return findChild<QLabel*>("lblNarrativePacingPrompt");
+}
+QComboBox* winStoryProfileEditor::pmNarrativePacing() const
+{
+    return findChild<QComboBox*>("pmNarrativePacing");
+}
+RoundedRectangle* winStoryProfileEditor::rctGenre() const
+{
+    return findChild<RoundedRectangle*>("rctGenre");
+}
+QLabel* winStoryProfileEditor::lblGenreTitle() const { return findChild<QLabel*>("lblGenreTitle"); }
+QLabel* winStoryProfileEditor::lblGenrePrompt() const
+{
+    return findChild<QLabel*>("lblGenrePrompt");
+}
+QComboBox* winStoryProfileEditor::cmbGenre() const { return findChild<QComboBox*>("cmbGenre"); }
+QPushButton* winStoryProfileEditor::btnCancel() const
+{
+    return findChild<QPushButton*>("btnCancel");
+}
+QPushButton* winStoryProfileEditor::btnSave() const { return findChild<QPushButton*>("btnSave"); }

@@ -1,0 +1,247 @@
+#include "ui/about/HelpWindows.h"
+#include "ui/about/winAbout.h"
+#include "ui/about/winLicense.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// Stands in for the browser: records every URL the program hands to the desktop.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+};
+
+template <class Window> QList<Window*> OpenWindows()
+{
+    QList<Window*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<Window*>(widget))
+            found << window;
+    return found;
+}
+
+template <class Window> Window* TheOnlyWindow()
+{
+    const QList<Window*> windows = OpenWindows<Window>();
+    return windows.size() == 1 ? windows.first() : nullptr;
+}
+
+void DestroyClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// The three ways a person dismisses a Help window.
+void DismissWindow(QWidget* window, const char* okButton, const QString& how)
+{
+    if (how == "ok")
+        QTest::mouseClick(window->findChild<QPushButton*>(okButton), Qt::LeftButton);
+    else if (how == "escape")
+        QTest::keyClick(window, Qt::Key_Escape);
+    else
+        window->close(); // the window manager's close, e.g. Alt+F4
+}
+
+void AddDismissRows()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("OK button") << "ok";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("window manager close") << "close";
+}
+
+} // namespace
+
+class TestHelpWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QDesktopServices::setUrlHandler("https", &mRecorder, "Open");
+        mRecorder.opened.clear();
+    }
+
+    void cleanup()
+    {
+        QDesktopServices::unsetUrlHandler("https");
+        for (winLicense* window : OpenWindows<winLicense>())
+            window->close();
+        DestroyClosedWindows();
+    }
+
+    void aboutTwiceShowsOneNonModalWindow()
+    {
+        ShowAboutWindow();
+        ShowAboutWindow();
+        winAbout* about = TheOnlyWindow<winAbout>();
+        QVERIFY(about);
+        QVERIFY(about->isVisible());
+        QVERIFY(!about->isModal());
+        QCOMPARE(about->windowModality(), Qt::NonModal);
+        QVERIFY(!about->parentWidget());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void aboutDismissedOnlyHidesAndComesBackTheSame_data() { AddDismissRows(); }
+    void aboutDismissedOnlyHidesAndComesBackTheSame()
+    {
+        QFETCH(QString, how);
+        ShowAboutWindow();
+        QPointer<winAbout> first = TheOnlyWindow<winAbout>();
+        QVERIFY(first);
+
+        DismissWindow(first, "Button1", how);
+        DestroyClosedWindows();
+        QVERIFY(first);
+        QVERIFY(!first->isVisible());
+
+        ShowAboutWindow();
+        QCOMPARE(TheOnlyWindow<winAbout>(), first.data());
+        QVERIFY(first->isVisible());
+    }
+
+    void aboutShowsNameVersionCreditsAndDonationPicture()
+    {
+        ShowAboutWindow();
+        winAbout* about = winAbout::instance();
+        QCOMPARE(about->findChild<QLabel*>("lblProgramName")->text(), QString("Zelkaro Mythfolio"));
+        QVERIFY(about->findChild<QLabel*>("lblVersion")->text().contains("2.0.0"));
+        QVERIFY(about->findChild<QLabel*>("lblCredits")->text().contains("Zelkaro Software"));
+        const QPixmap donate = about->findChild<QLabel*>("imgDonate")->pixmap();
+        QVERIFY2(!donate.isNull(), "Donate.png is missing from the resources");
+        QCOMPARE(about->focusWidget(), about->findChild<QPushButton*>("Button1"));
+    }
+
+    void helpWindowsHaveNoTitleBarButtons()
+    {
+        ShowAboutWindow();
+        ShowLicenseWindow();
+        for (QWidget* window : {static_cast<QWidget*>(winAbout::instance()),
+                                static_cast<QWidget*>(winLicense::instance())}) {
+            const Qt::WindowFlags flags = window->windowFlags();
+            QVERIFY(window->isWindow());
+            QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowMaximizeButtonHint)));
+        }
+        QCOMPARE(winAbout::instance()->minimumSize(), winAbout::instance()->maximumSize());
+    }
+
+    void aboutLinksOpenInTheBrowser_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QUrl>("expected");
+        QTest::newRow("maker's page") << "lblWebsite" << QUrl("https://zelkaro.example/mythfolio");
+        QTest::newRow("donation page")
+            << "imgDonate" << QUrl("https://payments.example/donate/zelkaro-software");
+    }
+    void aboutLinksOpenInTheBrowser()
+    {
+        QFETCH(QString, control);
+        QFETCH(QUrl, expected);
+        ShowAboutWindow();
+        auto* label = winAbout::instance()->findChild<QLabel*>(control);
+        QVERIFY(label);
+        // The link text starts at the label's left edge.
+        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(8, label->height() / 2));
+        QCOMPARE(mRecorder.opened, QList<QUrl>{expected});
+        QVERIFY(winAbout::instance()->isVisible());
+    }
+
+    void licenseWhileOpenIsOneWindow()
+    {
+        ShowLicenseWindow();
+        ShowLicenseWindow();
+        winLicense* license = TheOnlyWindow<winLicense>();
+        QVERIFY(license);
+        QVERIFY(license->isVisible());
+        QVERIFY(!license->isModal());
+        QVERIFY(!license->parentWidget());
+    }
+
+    void licenseDismissedGivesANewWindowNextTime_data() { AddDismissRows(); }
+    void licenseDismissedGivesANewWindowNextTime()
+    {
+        QFETCH(QString, how);
+        ShowLicenseWindow();
+        QPointer<winLicense> first = TheOnlyWindow<winLicense>();
+        QVERIFY(first);
+
+        DismissWindow(first, "btnOK", how);
+        DestroyClosedWindows();
+        QVERIFY(!first);
+        QVERIFY(OpenWindows<winLicense>().isEmpty());
+
+        ShowLicenseWindow();
+        winLicense* second = TheOnlyWindow<winLicense>();
+        QVERIFY(second);
+        QVERIFY(second->isVisible());
+    }
+
+    void licenseAskedForBeforeTheClosedOneIsGone()
+    {
+        ShowLicenseWindow();
+        QPointer<winLicense> closing = winLicense::instance();
+        QTest::mouseClick(closing->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+
+        // The closed window still awaits deletion; the request must not revive it.
+        ShowLicenseWindow();
+        QVERIFY(closing);
+        QVERIFY(winLicense::instance() != closing.data());
+
+        DestroyClosedWindows();
+        QVERIFY(!closing);
+        winLicense* shown = TheOnlyWindow<winLicense>();
+        QVERIFY(shown);
+        QVERIFY(shown->isVisible());
+    }
+
+    void aboutLicenseButtonShowsTheLicenseWindow()
+    {
+        ShowAboutWindow();
+        auto* btnLicense = winAbout::instance()->findChild<QPushButton*>("btnLicense");
+        QTest::mouseClick(btnLicense, Qt::LeftButton);
+        winLicense* license = TheOnlyWindow<winLicense>();
+        QVERIFY(license);
+        QVERIFY(license->isVisible());
+
+        // A second press, like Help > License Agreement, finds the open window.
+        QTest::mouseClick(btnLicense, Qt::LeftButton);
+        QCOMPARE(TheOnlyWindow<winLicense>(), license);
+        QVERIFY(winAbout::instance()->isVisible());
+    }
+
+    void licenseShowsTheProgramsLicenseReadOnlyAndResizable()
+    {
+        QFile file(QDir::cleanPath(MYTHFOLIO_FIXTURES_DIR "/../../LICENSE"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString expected = QString::fromUtf8(file.readAll());
+        QVERIFY(expected.contains("Zelkaro Mythfolio"));
+
+        ShowLicenseWindow();
+        winLicense* license = winLicense::instance();
+        auto* text = license->findChild<QPlainTextEdit*>("txtLicense");
+        QVERIFY(text);
+        QCOMPARE(text->toPlainText(), expected);
+        QVERIFY(text->isReadOnly());
+        QVERIFY(license->minimumSize() != license->maximumSize());
+
+        const QSize before = license->size();
+        license->resize(before + QSize(120, 90));
+        QCOMPARE(license->size(), before + QSize(120, 90));
+    }
+
+private:
+    UrlRecorder mRecorder;
+};
+
+QTEST_MAIN(TestHelpWindows)
+#include "test_help_windows.moc"
