@@ -3,6 +3,7 @@
 #include "ui/common/Fonts.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/SpellChecker.h"
+#include "ui/common/TextAreaText.h"
 
 #include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Database.h>
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextDocument>
 
 #include <climits>
 #include <exception>
@@ -25,7 +25,8 @@ namespace {
 constexpr qreal CaptionPoints = 12;
 
 template <typename Control>
-Control* AddControl(QWidget* window, const char* name, const QRect& place) {
+Control* AddControl(QWidget* window, const char* name, const QRect& place)
+{
     auto* control = new Control(window);
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(place);
@@ -33,7 +34,8 @@ Control* AddControl(QWidget* window, const char* name, const QRect& place) {
 }
 
 // Inputs keep black text on white whatever the system appearance.
-void SetInputColours(QWidget* input) {
+void SetInputColours(QWidget* input)
+{
     QPalette palette = input->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
@@ -41,7 +43,8 @@ void SetInputColours(QWidget* input) {
     input->setFont(SystemFont(0));
 }
 
-void BindValue(SQLite::Statement& statement, int index, const SqlValue& value) {
+void BindValue(SQLite::Statement& statement, int index, const SqlValue& value)
+{
     if (const auto* integer = std::get_if<qint64>(&value))
         statement.bind(index, static_cast<int64_t>(*integer));
     else if (const auto* text = std::get_if<QString>(&value))
@@ -52,7 +55,8 @@ void BindValue(SQLite::Statement& statement, int index, const SqlValue& value) {
 
 } // namespace
 
-QLabel* AddLabel(QWidget* window, const char* name, const QString& caption, const QRect& place) {
+QLabel* AddLabel(QWidget* window, const char* name, const QString& caption, const QRect& place)
+{
     auto* label = AddControl<QLabel>(window, name, place);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
@@ -63,7 +67,8 @@ QLabel* AddLabel(QWidget* window, const char* name, const QString& caption, cons
     return label;
 }
 
-QLineEdit* AddTextField(QWidget* window, const char* name, const QRect& place) {
+QLineEdit* AddTextField(QWidget* window, const char* name, const QRect& place)
+{
     auto* field = AddControl<QLineEdit>(window, name, place);
     SetInputColours(field);
     // QLineEdit would otherwise cut text at 32,767 characters.
@@ -71,7 +76,8 @@ QLineEdit* AddTextField(QWidget* window, const char* name, const QRect& place) {
     return field;
 }
 
-QPlainTextEdit* AddTextArea(QWidget* window, const char* name, const QRect& place) {
+QPlainTextEdit* AddTextArea(QWidget* window, const char* name, const QRect& place)
+{
     auto* area = AddControl<QPlainTextEdit>(window, name, place);
     SetInputColours(area);
     area->setTabChangesFocus(false);
@@ -82,7 +88,8 @@ QPlainTextEdit* AddTextArea(QWidget* window, const char* name, const QRect& plac
 }
 
 QPushButton* AddButton(QWidget* window, const char* name, const QString& caption,
-                       const QRect& place) {
+                       const QRect& place)
+{
     auto* button = AddControl<QPushButton>(window, name, place);
     button->setFont(SystemFont(CaptionPoints));
     button->setText(caption);
@@ -90,7 +97,8 @@ QPushButton* AddButton(QWidget* window, const char* name, const QString& caption
 }
 
 QComboBox* AddPopupMenu(QWidget* window, const char* name, const QString& initialRow,
-                        const QRect& place) {
+                        const QRect& place)
+{
     auto* popup = AddControl<QComboBox>(window, name, place);
     popup->setFont(SystemFont(0));
     popup->addItem(initialRow);
@@ -98,23 +106,12 @@ QComboBox* AddPopupMenu(QWidget* window, const char* name, const QString& initia
     return popup;
 }
 
-QString AreaText(const QPlainTextEdit* area) {
-    // toPlainText() turns no-break spaces into plain ones; keep them as typed.
-    QString text = area->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    return text;
-}
+QString Trimmed(const QLineEdit* field) { return field->text().trimmed(); }
 
-QString Trimmed(const QLineEdit* field) {
-    return field->text().trimmed();
-}
+QString Trimmed(const QPlainTextEdit* area) { return TextAreaText(area).trimmed(); }
 
-QString Trimmed(const QPlainTextEdit* area) {
-    return AreaText(area).trimmed();
-}
-
-bool RequireText(const QString& value, QWidget* field, const QString& message) {
+bool RequireText(const QString& value, QWidget* field, const QString& message)
+{
     if (!value.isEmpty())
         return true;
     MessageBox::Show(message, field->window());
@@ -123,7 +120,8 @@ bool RequireText(const QString& value, QWidget* field, const QString& message) {
 }
 
 bool LoadRecord(SQLite::Database* db, const char* selectSql, qint64 recordID,
-                const std::function<void(SQLite::Statement&)>& fill, const QString& failurePrefix) {
+                const std::function<void(SQLite::Statement&)>& fill, const QString& failurePrefix)
+{
     if (!db || recordID == 0)
         return true;
     try {
@@ -140,7 +138,8 @@ bool LoadRecord(SQLite::Database* db, const char* selectSql, qint64 recordID,
 
 bool WriteRecord(SQLite::Database* db, qint64& recordID, const char* updateSql,
                  const char* insertSql, const std::vector<SqlValue>& values,
-                 const QString& failurePrefix) {
+                 const QString& failurePrefix)
+{
     try {
         SQLite::Statement statement(*db, recordID != 0 ? updateSql : insertSql);
         int index = 1;
@@ -165,7 +164,8 @@ bool WriteRecord(SQLite::Database* db, qint64& recordID, const char* updateSql,
     }
 }
 
-QString ColumnText(SQLite::Statement& row, const char* column) {
+QString ColumnText(SQLite::Statement& row, const char* column)
+{
     return QString::fromStdString(row.getColumn(column).getString());
 }
 

@@ -41,9 +41,6 @@ QComboBox* AddPopupMenu(QWidget* window, const char* name, const QString& initia
                         const QRect& place);
 
 // --- what was typed -----------------------------------------------------------
-// The area's text exactly as typed (no folding of special spaces), with its
-// paragraph breaks as "\n".
-QString AreaText(const QPlainTextEdit* area);
 QString Trimmed(const QLineEdit* field);
 QString Trimmed(const QPlainTextEdit* area);
 

@@ -16,12 +16,14 @@
 
 using namespace EditorSupport;
 
-winInteractionEditor::winInteractionEditor(QWidget* parent) : EditorWindow(parent) {
+winInteractionEditor::winInteractionEditor(QWidget* parent) : EditorWindow(parent)
+{
     ConfigureFrame(QStringLiteral("Interaction"), 520, 360);
     CreateControls();
 }
 
-void winInteractionEditor::CreateControls() {
+void winInteractionEditor::CreateControls()
+{
     const QString placeholder = QStringLiteral("Select a character");
     lblCharacterA =
         AddLabel(this, "lblCharacterA", QStringLiteral("Character A"), {20, 20, 200, 20});
@@ -41,7 +43,8 @@ void winInteractionEditor::CreateControls() {
     SetDialogButtons(btnSave, btnCancel);
 }
 
-bool winInteractionEditor::EditInteraction(SQLite::Database* db, qint64 recordID) {
+bool winInteractionEditor::EditInteraction(SQLite::Database* db, qint64 recordID)
+{
     mDB = db;
     mRecordID = recordID;
     mSaved = false;
@@ -60,7 +63,8 @@ bool winInteractionEditor::EditInteraction(SQLite::Database* db, qint64 recordID
     return mSaved;
 }
 
-bool winInteractionEditor::LoadInteraction(qint64& characterA, qint64& characterB) {
+bool winInteractionEditor::LoadInteraction(qint64& characterA, qint64& characterB)
+{
     return LoadRecord(
         mDB, "SELECT Char1_ID, Char2_ID, Relationship_Type, Status FROM Interactions WHERE ID = ?",
         mRecordID,
@@ -74,7 +78,8 @@ bool winInteractionEditor::LoadInteraction(qint64& characterA, qint64& character
 }
 
 winInteractionEditor::CharacterChoice winInteractionEditor::ShowCharacters(QComboBox* popup,
-                                                                           qint64 characterID) {
+                                                                           qint64 characterID)
+{
     CharacterChoice choice;
     choice.storedID = characterID;
     choice.listComplete = PopulateCharacters(popup, characterID);
@@ -82,7 +87,8 @@ winInteractionEditor::CharacterChoice winInteractionEditor::ShowCharacters(QComb
     return choice;
 }
 
-bool winInteractionEditor::PopulateCharacters(QComboBox* popup, qint64 characterID) {
+bool winInteractionEditor::PopulateCharacters(QComboBox* popup, qint64 characterID)
+{
     popup->clear();
     popup->addItem(QStringLiteral("Unassigned"), qint64(0));
     popup->setCurrentIndex(0);
@@ -104,8 +110,8 @@ bool winInteractionEditor::PopulateCharacters(QComboBox* popup, qint64 character
     }
 }
 
-qint64 winInteractionEditor::ChosenCharacter(const QComboBox* popup,
-                                             const CharacterChoice& choice) {
+qint64 winInteractionEditor::ChosenCharacter(const QComboBox* popup, const CharacterChoice& choice)
+{
     if (!choice.listComplete && popup->currentIndex() == choice.shownIndex)
         return choice.storedID;
     if (popup->currentIndex() < 0)
@@ -113,7 +119,8 @@ qint64 winInteractionEditor::ChosenCharacter(const QComboBox* popup,
     return popup->currentData().toLongLong();
 }
 
-bool winInteractionEditor::SaveInteraction() {
+bool winInteractionEditor::SaveInteraction()
+{
     if (!mDB)
         return false;
     const QString relationship = Trimmed(txtRelationship);
@@ -138,14 +145,16 @@ bool winInteractionEditor::SaveInteraction() {
                        QStringLiteral("Unable to save interaction: "));
 }
 
-void winInteractionEditor::btnSave_Pressed() {
+void winInteractionEditor::btnSave_Pressed()
+{
     if (!SaveInteraction())
         return;
     mSaved = true;
     CloseWindow();
 }
 
-void winInteractionEditor::btnCancel_Pressed() {
+void winInteractionEditor::btnCancel_Pressed()
+{
     mSaved = false;
     CloseWindow();
 }

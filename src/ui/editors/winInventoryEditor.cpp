@@ -11,12 +11,14 @@
 
 using namespace EditorSupport;
 
-winInventoryEditor::winInventoryEditor(QWidget* parent) : EditorWindow(parent) {
+winInventoryEditor::winInventoryEditor(QWidget* parent) : EditorWindow(parent)
+{
     ConfigureFrame(QStringLiteral("Inventory Item"), 560, 420);
     CreateControls();
 }
 
-void winInventoryEditor::CreateControls() {
+void winInventoryEditor::CreateControls()
+{
     lblItem = AddLabel(this, "lblItem", QStringLiteral("Item Name"), {20, 20, 200, 20});
     txtItem = AddTextField(this, "txtItem", {20, 42, 520, 24});
     lblOwner = AddLabel(this, "lblOwner", QStringLiteral("Owner"), {20, 80, 200, 20});
@@ -32,7 +34,8 @@ void winInventoryEditor::CreateControls() {
     SetDialogButtons(btnSave, btnCancel);
 }
 
-bool winInventoryEditor::EditInventoryItem(SQLite::Database* db, qint64 recordID) {
+bool winInventoryEditor::EditInventoryItem(SQLite::Database* db, qint64 recordID)
+{
     mDB = db;
     mRecordID = recordID;
     mSaved = false;
@@ -47,7 +50,8 @@ bool winInventoryEditor::EditInventoryItem(SQLite::Database* db, qint64 recordID
     return mSaved;
 }
 
-bool winInventoryEditor::LoadInventoryItem() {
+bool winInventoryEditor::LoadInventoryItem()
+{
     return LoadRecord(
         mDB, "SELECT Item_Name, Owner, Location, Notes FROM Inventory WHERE ID = ?", mRecordID,
         [this](SQLite::Statement& row) {
@@ -59,7 +63,8 @@ bool winInventoryEditor::LoadInventoryItem() {
         QStringLiteral("Unable to load inventory item: "));
 }
 
-bool winInventoryEditor::SaveInventoryItem() {
+bool winInventoryEditor::SaveInventoryItem()
+{
     if (!mDB)
         return false;
     const QString itemName = Trimmed(txtItem);
@@ -73,13 +78,12 @@ bool winInventoryEditor::SaveInventoryItem() {
         QStringLiteral("Unable to save inventory item: "));
 }
 
-void winInventoryEditor::btnSave_Pressed() {
+void winInventoryEditor::btnSave_Pressed()
+{
     if (!SaveInventoryItem())
         return;
     mSaved = true;
     CloseWindow();
 }
 
-void winInventoryEditor::btnCancel_Pressed() {
-    CloseWindow();
-}
+void winInventoryEditor::btnCancel_Pressed() { CloseWindow(); }

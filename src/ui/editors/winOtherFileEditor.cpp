@@ -14,12 +14,14 @@
 
 using namespace EditorSupport;
 
-winOtherFileEditor::winOtherFileEditor(QWidget* parent) : EditorWindow(parent) {
+winOtherFileEditor::winOtherFileEditor(QWidget* parent) : EditorWindow(parent)
+{
     ConfigureFrame(QStringLiteral("Other File"), 600, 360);
     CreateControls();
 }
 
-void winOtherFileEditor::CreateControls() {
+void winOtherFileEditor::CreateControls()
+{
     lblFileName = AddLabel(this, "lblFileName", QStringLiteral("File Name"), {20, 20, 120, 20});
     txtFileName = AddTextField(this, "txtFileName", {20, 42, 560, 24});
     lblFilePath = AddLabel(this, "lblFilePath", QStringLiteral("File Location"), {20, 80, 200, 20});
@@ -36,7 +38,8 @@ void winOtherFileEditor::CreateControls() {
     SetDialogButtons(btnSave, btnCancel);
 }
 
-bool winOtherFileEditor::EditOtherFile(SQLite::Database* db, qint64 recordID) {
+bool winOtherFileEditor::EditOtherFile(SQLite::Database* db, qint64 recordID)
+{
     mDB = db;
     mRecordID = recordID;
     mSaved = false;
@@ -51,7 +54,8 @@ bool winOtherFileEditor::EditOtherFile(SQLite::Database* db, qint64 recordID) {
     return mSaved;
 }
 
-bool winOtherFileEditor::LoadOtherFile() {
+bool winOtherFileEditor::LoadOtherFile()
+{
     return LoadRecord(
         mDB, "SELECT File_Name, File_Path, Description FROM Other_Files WHERE ID = ?", mRecordID,
         [this](SQLite::Statement& row) {
@@ -62,7 +66,8 @@ bool winOtherFileEditor::LoadOtherFile() {
         QStringLiteral("Unable to load file entry: "));
 }
 
-bool winOtherFileEditor::SaveOtherFile() {
+bool winOtherFileEditor::SaveOtherFile()
+{
     if (!mDB)
         return false;
     const QString fileName = Trimmed(txtFileName);
@@ -79,7 +84,8 @@ bool winOtherFileEditor::SaveOtherFile() {
         QStringLiteral("Unable to save file entry: "));
 }
 
-void winOtherFileEditor::btnBrowse_Pressed() {
+void winOtherFileEditor::btnBrowse_Pressed()
+{
     const QString chosen = FileDialog::GetOpenFileName(QStringLiteral("Select a File"), QString());
     if (chosen.isEmpty())
         return;
@@ -92,14 +98,16 @@ void winOtherFileEditor::btnBrowse_Pressed() {
         txtFileName->setText(file.fileName());
 }
 
-void winOtherFileEditor::btnSave_Pressed() {
+void winOtherFileEditor::btnSave_Pressed()
+{
     if (!SaveOtherFile())
         return;
     mSaved = true;
     CloseWindow();
 }
 
-void winOtherFileEditor::btnCancel_Pressed() {
+void winOtherFileEditor::btnCancel_Pressed()
+{
     mSaved = false;
     CloseWindow();
 }

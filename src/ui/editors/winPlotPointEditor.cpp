@@ -11,12 +11,14 @@
 
 using namespace EditorSupport;
 
-winPlotPointEditor::winPlotPointEditor(QWidget* parent) : EditorWindow(parent) {
+winPlotPointEditor::winPlotPointEditor(QWidget* parent) : EditorWindow(parent)
+{
     ConfigureFrame(QStringLiteral("Plot Point"), 560, 460);
     CreateControls();
 }
 
-void winPlotPointEditor::CreateControls() {
+void winPlotPointEditor::CreateControls()
+{
     lblTitle = AddLabel(this, "lblTitle", QStringLiteral("Title"), {20, 20, 200, 20});
     txtTitle = AddTextField(this, "txtTitle", {20, 42, 520, 24});
     // Act and POV share one row.
@@ -33,7 +35,8 @@ void winPlotPointEditor::CreateControls() {
     SetDialogButtons(btnSave, btnCancel);
 }
 
-bool winPlotPointEditor::EditPlotPoint(SQLite::Database* db, qint64 recordID) {
+bool winPlotPointEditor::EditPlotPoint(SQLite::Database* db, qint64 recordID)
+{
     mDB = db;
     mRecordID = recordID;
     mSaved = false;
@@ -48,7 +51,8 @@ bool winPlotPointEditor::EditPlotPoint(SQLite::Database* db, qint64 recordID) {
     return mSaved;
 }
 
-bool winPlotPointEditor::LoadPlotPoint() {
+bool winPlotPointEditor::LoadPlotPoint()
+{
     return LoadRecord(
         mDB, "SELECT Title, Act, POV, Summary FROM Plot_Points WHERE ID = ?", mRecordID,
         [this](SQLite::Statement& row) {
@@ -60,7 +64,8 @@ bool winPlotPointEditor::LoadPlotPoint() {
         QStringLiteral("Unable to load plot point: "));
 }
 
-bool winPlotPointEditor::SavePlotPoint() {
+bool winPlotPointEditor::SavePlotPoint()
+{
     if (!mDB)
         return false;
     const QString title = Trimmed(txtTitle);
@@ -74,13 +79,12 @@ bool winPlotPointEditor::SavePlotPoint() {
         QStringLiteral("Unable to save plot point: "));
 }
 
-void winPlotPointEditor::btnSave_Pressed() {
+void winPlotPointEditor::btnSave_Pressed()
+{
     if (!SavePlotPoint())
         return;
     mSaved = true;
     CloseWindow();
 }
 
-void winPlotPointEditor::btnCancel_Pressed() {
-    CloseWindow();
-}
+void winPlotPointEditor::btnCancel_Pressed() { CloseWindow(); }

@@ -13,13 +13,15 @@
 
 using namespace EditorSupport;
 
-winTimelineEditor::winTimelineEditor(QWidget* parent) : EditorWindow(parent) {
+winTimelineEditor::winTimelineEditor(QWidget* parent) : EditorWindow(parent)
+{
     // 442 high: the buttons end at 422 and keep a 20-point margin below.
     ConfigureFrame(QStringLiteral("Timeline"), 560, 442);
     CreateControls();
 }
 
-void winTimelineEditor::CreateControls() {
+void winTimelineEditor::CreateControls()
+{
     lblTitle = AddLabel(this, "lblTitle", QStringLiteral("Event Title"), {20, 20, 200, 20});
     txtTitle = AddTextField(this, "txtTitle", {20, 42, 520, 24});
     lblDate = AddLabel(this, "lblDate", QStringLiteral("Event Date"), {20, 80, 200, 20});
@@ -36,7 +38,8 @@ void winTimelineEditor::CreateControls() {
     SetDialogButtons(btnSave, btnCancel);
 }
 
-bool winTimelineEditor::EditTimelineEvent(SQLite::Database* db, qint64 recordID) {
+bool winTimelineEditor::EditTimelineEvent(SQLite::Database* db, qint64 recordID)
+{
     mDB = db;
     mRecordID = recordID;
     mSaved = false;
@@ -51,7 +54,8 @@ bool winTimelineEditor::EditTimelineEvent(SQLite::Database* db, qint64 recordID)
     return mSaved;
 }
 
-bool winTimelineEditor::LoadTimelineEvent() {
+bool winTimelineEditor::LoadTimelineEvent()
+{
     return LoadRecord(
         mDB, "SELECT Event_Title, Event_Date, Order_Index, Description FROM Timeline WHERE ID = ?",
         mRecordID,
@@ -65,7 +69,8 @@ bool winTimelineEditor::LoadTimelineEvent() {
         QStringLiteral("Unable to load timeline event: "));
 }
 
-std::optional<qint64> winTimelineEditor::ParseOrder(const QString& trimmedText) {
+std::optional<qint64> winTimelineEditor::ParseOrder(const QString& trimmedText)
+{
     if (trimmedText.isEmpty())
         return 0;
     bool ok = false;
@@ -75,7 +80,8 @@ std::optional<qint64> winTimelineEditor::ParseOrder(const QString& trimmedText) 
     return order;
 }
 
-bool winTimelineEditor::SaveTimelineEvent() {
+bool winTimelineEditor::SaveTimelineEvent()
+{
     if (!mDB)
         return false;
     const QString title = Trimmed(txtTitle);
@@ -98,14 +104,16 @@ bool winTimelineEditor::SaveTimelineEvent() {
                        QStringLiteral("Unable to save timeline event: "));
 }
 
-void winTimelineEditor::btnSave_Pressed() {
+void winTimelineEditor::btnSave_Pressed()
+{
     if (!SaveTimelineEvent())
         return;
     mSaved = true;
     CloseWindow();
 }
 
-void winTimelineEditor::btnCancel_Pressed() {
+void winTimelineEditor::btnCancel_Pressed()
+{
     mSaved = false;
     CloseWindow();
 }

@@ -11,12 +11,14 @@
 
 using namespace EditorSupport;
 
-winWorldRuleEditor::winWorldRuleEditor(QWidget* parent) : EditorWindow(parent) {
+winWorldRuleEditor::winWorldRuleEditor(QWidget* parent) : EditorWindow(parent)
+{
     ConfigureFrame(QStringLiteral("World Rule"), 560, 500);
     CreateControls();
 }
 
-void winWorldRuleEditor::CreateControls() {
+void winWorldRuleEditor::CreateControls()
+{
     lblCategory = AddLabel(this, "lblCategory", QStringLiteral("Category"), {20, 20, 200, 20});
     txtCategory = AddTextField(this, "txtCategory", {20, 42, 520, 24});
     lblRuleName = AddLabel(this, "lblRuleName", QStringLiteral("Rule Name"), {20, 80, 200, 20});
@@ -33,7 +35,8 @@ void winWorldRuleEditor::CreateControls() {
     SetDialogButtons(btnSave, btnCancel);
 }
 
-bool winWorldRuleEditor::EditWorldRule(SQLite::Database* db, qint64 recordID) {
+bool winWorldRuleEditor::EditWorldRule(SQLite::Database* db, qint64 recordID)
+{
     mDB = db;
     mRecordID = recordID;
     mSaved = false;
@@ -48,7 +51,8 @@ bool winWorldRuleEditor::EditWorldRule(SQLite::Database* db, qint64 recordID) {
     return mSaved;
 }
 
-bool winWorldRuleEditor::LoadWorldRule() {
+bool winWorldRuleEditor::LoadWorldRule()
+{
     return LoadRecord(
         mDB, "SELECT Category, Rule_Name, Effect, Limitations FROM World_Rules WHERE ID = ?",
         mRecordID,
@@ -61,7 +65,8 @@ bool winWorldRuleEditor::LoadWorldRule() {
         QStringLiteral("Unable to load world rule: "));
 }
 
-bool winWorldRuleEditor::SaveWorldRule() {
+bool winWorldRuleEditor::SaveWorldRule()
+{
     if (!mDB)
         return false;
     const QString category = Trimmed(txtCategory);
@@ -77,14 +82,16 @@ bool winWorldRuleEditor::SaveWorldRule() {
                        QStringLiteral("Unable to save world rule: "));
 }
 
-void winWorldRuleEditor::btnSave_Pressed() {
+void winWorldRuleEditor::btnSave_Pressed()
+{
     if (!SaveWorldRule())
         return;
     mSaved = true;
     CloseWindow();
 }
 
-void winWorldRuleEditor::btnCancel_Pressed() {
+void winWorldRuleEditor::btnCancel_Pressed()
+{
     mSaved = false;
     CloseWindow();
 }

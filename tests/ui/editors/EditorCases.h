@@ -54,7 +54,8 @@ struct EditorCase {
 
 Q_DECLARE_METATYPE(EditorCase)
 
-inline void SetFieldText(QWidget* dialog, const char* control, const QString& text) {
+inline void SetFieldText(QWidget* dialog, const char* control, const QString& text)
+{
     QWidget* widget = dialog->findChild<QWidget*>(QString::fromLatin1(control));
     if (auto* field = qobject_cast<QLineEdit*>(widget))
         field->setText(text);
@@ -62,7 +63,8 @@ inline void SetFieldText(QWidget* dialog, const char* control, const QString& te
         area->setPlainText(text);
 }
 
-inline QString FieldText(QWidget* dialog, const char* control) {
+inline QString FieldText(QWidget* dialog, const char* control)
+{
     QWidget* widget = dialog->findChild<QWidget*>(QString::fromLatin1(control));
     if (auto* field = qobject_cast<QLineEdit*>(widget))
         return field->text();
@@ -74,7 +76,8 @@ inline QString FieldText(QWidget* dialog, const char* control) {
 // Runs what the person does once the modal editor is up. Whatever happens
 // in it, the window is closed afterwards (by its Cancel button) so that a
 // failed check never leaves a test waiting on a window.
-inline void WhenShown(std::function<void(QDialog*)> act) {
+inline void WhenShown(std::function<void(QDialog*)> act)
+{
     QTimer::singleShot(0, [act] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog)
@@ -86,7 +89,8 @@ inline void WhenShown(std::function<void(QDialog*)> act) {
 }
 
 // The controls that Tab visits, in order, starting from the first one.
-inline QStringList TabOrder(QWidget* dialog) {
+inline QStringList TabOrder(QWidget* dialog)
+{
     QStringList names;
     QWidget* widget = dialog->nextInFocusChain();
     while (widget != dialog) {

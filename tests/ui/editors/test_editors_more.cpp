@@ -15,14 +15,16 @@
 
 namespace {
 
-template <typename Editor, typename Entry> EditEntry EntryOf(Entry entry) {
+template <typename Editor, typename Entry> EditEntry EntryOf(Entry entry)
+{
     return [entry](SQLite::Database* db, qint64 recordID) {
         Editor editor;
         return (editor.*entry)(db, recordID);
     };
 }
 
-EditorField Text(const char* control, const char* column, int n) {
+EditorField Text(const char* control, const char* column, int n)
+{
     const QString value = QStringLiteral("value %1 it's; \"quoted\"?").arg(n);
     return {control,
             column,
@@ -32,7 +34,8 @@ EditorField Text(const char* control, const char* column, int n) {
             QStringLiteral("  kept %1  ").arg(n)};
 }
 
-EditorField Area(const char* control, const char* column, int n) {
+EditorField Area(const char* control, const char* column, int n)
+{
     const QString value = QStringLiteral("line %1\n\tindented line").arg(n);
     return {control,
             column,
@@ -42,7 +45,8 @@ EditorField Area(const char* control, const char* column, int n) {
             QStringLiteral("  kept %1\nsecond line  ").arg(n)};
 }
 
-std::vector<EditorCase> AllEditorCases() {
+std::vector<EditorCase> AllEditorCases()
+{
     std::vector<EditorCase> cases;
     cases.push_back(
         {QStringLiteral("world rule"),
@@ -132,29 +136,34 @@ std::vector<EditorCase> AllEditorCases() {
     return cases;
 }
 
-void AddCaseRows() {
+void AddCaseRows()
+{
     QTest::addColumn<EditorCase>("editor");
     for (const EditorCase& editor : AllEditorCases())
         QTest::newRow(qPrintable(editor.name)) << editor;
 }
 
-bool IsRequired(const EditorCase& editor, const char* control) {
+bool IsRequired(const EditorCase& editor, const char* control)
+{
     for (const RequiredField& field : editor.required)
         if (qstrcmp(field.control, control) == 0)
             return true;
     return false;
 }
 
-void FillAll(QDialog* dialog, const EditorCase& editor) {
+void FillAll(QDialog* dialog, const EditorCase& editor)
+{
     for (const EditorField& field : editor.fields)
         SetFieldText(dialog, field.control, field.typed);
 }
 
-void Click(QDialog* dialog, const char* button) {
+void Click(QDialog* dialog, const char* button)
+{
     QTest::mouseClick(dialog->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
 }
 
-std::string InsertStoredRow(const EditorCase& editor) {
+std::string InsertStoredRow(const EditorCase& editor)
+{
     std::string columns;
     std::string values;
     for (const EditorField& field : editor.fields) {
@@ -164,7 +173,8 @@ std::string InsertStoredRow(const EditorCase& editor) {
     return "INSERT INTO " + editor.table + " (" + columns + ") VALUES (" + values + ")";
 }
 
-QString Column(TempMythfolio& file, const EditorCase& editor, const char* column, qint64 id) {
+QString Column(TempMythfolio& file, const EditorCase& editor, const char* column, qint64 id)
+{
     return file.scalar("SELECT " + std::string(column) + " FROM " + editor.table +
                        " WHERE ID = " + std::to_string(id));
 }
@@ -178,7 +188,8 @@ private slots:
     void init() { MessageBox::clearShown(); }
 
     void newRecordStoresTrimmedValues_data() { AddCaseRows(); }
-    void newRecordStoresTrimmedValues() {
+    void newRecordStoresTrimmedValues()
+    {
         QFETCH(EditorCase, editor);
         TempMythfolio file;
         QString title;
@@ -201,7 +212,8 @@ private slots:
             QCOMPARE(Column(file, editor, column.c_str(), id), value);
     }
 
-    void requiredFieldRefused_data() {
+    void requiredFieldRefused_data()
+    {
         QTest::addColumn<EditorCase>("editor");
         QTest::addColumn<int>("which");
         for (const EditorCase& editor : AllEditorCases())
@@ -210,7 +222,8 @@ private slots:
                                          QString::fromLatin1(editor.required[i].control)))
                     << editor << i;
     }
-    void requiredFieldRefused() {
+    void requiredFieldRefused()
+    {
         QFETCH(EditorCase, editor);
         QFETCH(int, which);
         const RequiredField& required = editor.required[which];
@@ -235,7 +248,8 @@ private slots:
     }
 
     void emptyOptionalValuesStoredAsEmptyText_data() { AddCaseRows(); }
-    void emptyOptionalValuesStoredAsEmptyText() {
+    void emptyOptionalValuesStoredAsEmptyText()
+    {
         QFETCH(EditorCase, editor);
         TempMythfolio file;
         WhenShown([&](QDialog* dialog) {
@@ -254,7 +268,8 @@ private slots:
     }
 
     void editShowsStoredRowAndUpdatesIt_data() { AddCaseRows(); }
-    void editShowsStoredRowAndUpdatesIt() {
+    void editShowsStoredRowAndUpdatesIt()
+    {
         QFETCH(EditorCase, editor);
         TempMythfolio file;
         file.insert(InsertStoredRow(editor));
@@ -282,7 +297,8 @@ private slots:
     }
 
     void editedRecordGetsTypedValues_data() { AddCaseRows(); }
-    void editedRecordGetsTypedValues() {
+    void editedRecordGetsTypedValues()
+    {
         QFETCH(EditorCase, editor);
         TempMythfolio file;
         const qint64 id = file.insert(InsertStoredRow(editor));
@@ -297,7 +313,8 @@ private slots:
     }
 
     void vanishedRecordIsNotSaved_data() { AddCaseRows(); }
-    void vanishedRecordIsNotSaved() {
+    void vanishedRecordIsNotSaved()
+    {
         QFETCH(EditorCase, editor);
         TempMythfolio file;
         const qint64 id = file.insert(InsertStoredRow(editor));
@@ -317,7 +334,8 @@ private slots:
     }
 
     void missingRowOpensEmpty_data() { AddCaseRows(); }
-    void missingRowOpensEmpty() {
+    void missingRowOpensEmpty()
+    {
         QFETCH(EditorCase, editor);
         TempMythfolio file;
         QString title;
@@ -335,7 +353,8 @@ private slots:
     }
 
     void failedLoadDoesNotOpen_data() { AddCaseRows(); }
-    void failedLoadDoesNotOpen() {
+    void failedLoadDoesNotOpen()
+    {
         QFETCH(EditorCase, editor);
         TempMythfolio file;
         const qint64 id = file.insert(InsertStoredRow(editor));
@@ -352,7 +371,8 @@ private slots:
     }
 
     void failedSaveKeepsWindowOpen_data() { AddCaseRows(); }
-    void failedSaveKeepsWindowOpen() {
+    void failedSaveKeepsWindowOpen()
+    {
         QFETCH(EditorCase, editor);
         TempMythfolio file;
         file.db().exec("CREATE TRIGGER refuse BEFORE INSERT ON " + editor.table +
@@ -382,7 +402,8 @@ private slots:
     }
 
     void cancelWritesNothing_data() { AddCaseRows(); }
-    void cancelWritesNothing() {
+    void cancelWritesNothing()
+    {
         QFETCH(EditorCase, editor);
         TempMythfolio file;
         const qint64 id = file.insert(InsertStoredRow(editor));
@@ -397,7 +418,8 @@ private slots:
     }
 
     void returnInTextFieldSaves_data() { AddCaseRows(); }
-    void returnInTextFieldSaves() {
+    void returnInTextFieldSaves()
+    {
         QFETCH(EditorCase, editor);
         TempMythfolio file;
         WhenShown([&](QDialog* dialog) {
@@ -411,7 +433,8 @@ private slots:
     }
 
     void noConnectionSavesNothing_data() { AddCaseRows(); }
-    void noConnectionSavesNothing() {
+    void noConnectionSavesNothing()
+    {
         QFETCH(EditorCase, editor);
         bool openAfterSave = false;
         WhenShown([&](QDialog* dialog) {
@@ -425,7 +448,8 @@ private slots:
     }
 
     void longTextIsKeptWhole_data() { AddCaseRows(); }
-    void longTextIsKeptWhole() {
+    void longTextIsKeptWhole()
+    {
         QFETCH(EditorCase, editor);
         TempMythfolio file;
         const QString longText = QString(40000, QLatin1Char('x')) + QStringLiteral("end");
@@ -442,8 +466,31 @@ private slots:
                 QCOMPARE(Column(file, editor, field.column, 1), longText);
     }
 
+    // No-break spaces, tabs and soft line breaks in a text area reach the row
+    // as typed (soft breaks as line breaks).
+    void areaTextStoredAsTyped_data() { AddCaseRows(); }
+    void areaTextStoredAsTyped()
+    {
+        QFETCH(EditorCase, editor);
+        if (editor.spellChecked.isEmpty())
+            QSKIP("this editor has no text area");
+        TempMythfolio file;
+        const QString typed = QStringLiteral("a\u00A0b\u2028c\td");
+        WhenShown([&](QDialog* dialog) {
+            FillAll(dialog, editor);
+            for (const QString& area : editor.spellChecked)
+                dialog->findChild<QPlainTextEdit*>(area)->setPlainText(typed);
+            Click(dialog, "btnSave");
+        });
+        QVERIFY(editor.edit(file.ptr(), 0));
+        for (const EditorField& field : editor.fields)
+            if (editor.spellChecked.contains(QString::fromLatin1(field.control)))
+                QCOMPARE(Column(file, editor, field.column, 1), QStringLiteral("a\u00A0b\nc\td"));
+    }
+
     void frameFocusOrderAndSpelling_data() { AddCaseRows(); }
-    void frameFocusOrderAndSpelling() {
+    void frameFocusOrderAndSpelling()
+    {
         QFETCH(EditorCase, editor);
         TempMythfolio file;
         QSize size;
@@ -479,7 +526,8 @@ private slots:
         QVERIFY(saveIsDefault);
     }
 
-    void plotPointActAndPovShareOneRow() {
+    void plotPointActAndPovShareOneRow()
+    {
         winPlotPointEditor editor;
         const auto place = [&](const char* name) {
             return editor.findChild<QWidget*>(QString::fromLatin1(name))->geometry();

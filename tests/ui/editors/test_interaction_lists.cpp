@@ -16,7 +16,8 @@ struct ListRow {
     bool operator==(const ListRow& other) const { return text == other.text && tag == other.tag; }
 };
 
-QList<ListRow> Rows(QDialog* dialog, const char* popupName) {
+QList<ListRow> Rows(QDialog* dialog, const char* popupName)
+{
     auto* popup = dialog->findChild<QComboBox*>(QString::fromLatin1(popupName));
     QList<ListRow> rows;
     for (int i = 0; i < popup->count(); ++i)
@@ -24,16 +25,19 @@ QList<ListRow> Rows(QDialog* dialog, const char* popupName) {
     return rows;
 }
 
-QString Selected(QDialog* dialog, const char* popupName) {
+QString Selected(QDialog* dialog, const char* popupName)
+{
     return dialog->findChild<QComboBox*>(QString::fromLatin1(popupName))->currentText();
 }
 
-void Choose(QDialog* dialog, const char* popupName, const QString& text) {
+void Choose(QDialog* dialog, const char* popupName, const QString& text)
+{
     auto* popup = dialog->findChild<QComboBox*>(QString::fromLatin1(popupName));
     popup->setCurrentIndex(popup->findText(text));
 }
 
-void SaveWithRelationship(QDialog* dialog) {
+void SaveWithRelationship(QDialog* dialog)
+{
     dialog->findChild<QLineEdit*>(QStringLiteral("txtRelationship"))
         ->setText(QStringLiteral("Rivals"));
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnSave")), Qt::LeftButton);
@@ -47,7 +51,8 @@ struct Cast {
     qint64 lowerAlpha = file.insert("INSERT INTO Characters (Name) VALUES ('alpha')");
     qint64 zed = file.insert("INSERT INTO Characters (Name) VALUES ('Zed')");
 
-    qint64 idOf(const QString& name) const {
+    qint64 idOf(const QString& name) const
+    {
         if (name == QLatin1String("beta"))
             return beta;
         if (name == QLatin1String("Alpha"))
@@ -58,7 +63,8 @@ struct Cast {
             return zed;
         return 0;
     }
-    QString stored(const QString& name) const {
+    QString stored(const QString& name) const
+    {
         const qint64 id = idOf(name);
         return id == 0 ? QStringLiteral("<NULL>") : QString::number(id);
     }
@@ -72,7 +78,8 @@ private slots:
     void initTestCase() { MessageBox::setTestMode(true); }
     void init() { MessageBox::clearShown(); }
 
-    void bothListsHoldTheCharactersByName() {
+    void bothListsHoldTheCharactersByName()
+    {
         Cast cast;
         QList<ListRow> rowsA;
         QList<ListRow> rowsB;
@@ -97,7 +104,8 @@ private slots:
         QCOMPARE(selectedB, QStringLiteral("Unassigned"));
     }
 
-    void chosenCharactersAreStored_data() {
+    void chosenCharactersAreStored_data()
+    {
         QTest::addColumn<QString>("characterA");
         QTest::addColumn<QString>("characterB");
         QTest::newRow("both unassigned") << "Unassigned"
@@ -109,7 +117,8 @@ private slots:
         QTest::newRow("the same character twice") << "Alpha"
                                                   << "Alpha";
     }
-    void chosenCharactersAreStored() {
+    void chosenCharactersAreStored()
+    {
         QFETCH(QString, characterA);
         QFETCH(QString, characterB);
         Cast cast;
@@ -125,7 +134,8 @@ private slots:
         QCOMPARE(editor.mRecordID, cast.file.scalar("SELECT ID FROM Interactions").toLongLong());
     }
 
-    void storedCharactersAreSelected_data() {
+    void storedCharactersAreSelected_data()
+    {
         QTest::addColumn<QString>("char1");
         QTest::addColumn<QString>("char2");
         QTest::addColumn<QString>("shownA");
@@ -151,7 +161,8 @@ private slots:
                                            << "NULL"
                                            << "zed";
     }
-    void storedCharactersAreSelected() {
+    void storedCharactersAreSelected()
+    {
         QFETCH(QString, char1);
         QFETCH(QString, char2);
         QFETCH(QString, savedA);
@@ -193,7 +204,8 @@ private slots:
 
     // When the characters cannot be read, saving must not drop the characters
     // the interaction already had.
-    void unreadableCharactersKeepTheStoredOnes() {
+    void unreadableCharactersKeepTheStoredOnes()
+    {
         Cast cast;
         const qint64 id = cast.file.insert(
             "INSERT INTO Interactions (Char1_ID, Char2_ID, Relationship_Type, Status) VALUES (" +
@@ -220,7 +232,8 @@ private slots:
                  QStringLiteral("Rivals"));
     }
 
-    void noCharactersLeavesUnassignedAlone() {
+    void noCharactersLeavesUnassignedAlone()
+    {
         TempMythfolio file;
         QList<ListRow> rows;
         WhenShown([&](QDialog* dialog) { rows = Rows(dialog, "popupCharacterB"); });

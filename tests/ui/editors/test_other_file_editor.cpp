@@ -24,7 +24,8 @@ public slots:
 
 namespace {
 
-QString MakeFile(const QTemporaryDir& dir, const QString& name) {
+QString MakeFile(const QTemporaryDir& dir, const QString& name)
+{
     const QString path = dir.filePath(name);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
@@ -32,11 +33,13 @@ QString MakeFile(const QTemporaryDir& dir, const QString& name) {
     return path;
 }
 
-QLineEdit* Field(QDialog* dialog, const char* name) {
+QLineEdit* Field(QDialog* dialog, const char* name)
+{
     return dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
 }
 
-void Press(QDialog* dialog, const char* button) {
+void Press(QDialog* dialog, const char* button)
+{
     QTest::mouseClick(dialog->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
 }
 
@@ -45,16 +48,19 @@ void Press(QDialog* dialog, const char* button) {
 class TestOtherFileEditor : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         MessageBox::setTestMode(true);
         FileDialog::setTestMode(true);
     }
-    void init() {
+    void init()
+    {
         MessageBox::clearShown();
         FileDialog::clear();
     }
 
-    void browse_data() {
+    void browse_data()
+    {
         QTest::addColumn<QString>("typedName");
         QTest::addColumn<QStringList>("chosen"); // files created, then chosen in turn
         QTest::addColumn<QString>("expectedName");
@@ -75,7 +81,8 @@ private slots:
         QTest::newRow("missing file") << "" << QStringList{"!gone.txt"} << ""
                                       << "";
     }
-    void browse() {
+    void browse()
+    {
         QFETCH(QString, typedName);
         QFETCH(QStringList, chosen);
         QFETCH(QString, expectedName);
@@ -118,7 +125,8 @@ private slots:
         QCOMPARE(file.count("Other_Files"), 0);
     }
 
-    void nameIsCheckedBeforeLocation() {
+    void nameIsCheckedBeforeLocation()
+    {
         TempMythfolio file;
         QString focused;
         WhenShown([&](QDialog* dialog) {
@@ -132,7 +140,8 @@ private slots:
         QCOMPARE(focused, QStringLiteral("txtFileName"));
     }
 
-    void locationTypedByHandIsStoredUnchecked() {
+    void locationTypedByHandIsStoredUnchecked()
+    {
         TempMythfolio file;
         WhenShown([&](QDialog* dialog) {
             Field(dialog, "txtFileName")->setText(QStringLiteral("Notes"));
@@ -148,7 +157,8 @@ private slots:
 
     // A file chosen with Browse is stored as a path that the desktop opens as
     // that very file, spaces and '#' included.
-    void browsedFileOpensAsStored() {
+    void browsedFileOpensAsStored()
+    {
         QTemporaryDir dir;
         const QString chosen = MakeFile(dir, QStringLiteral("My Notes #2 (draft).txt"));
         FileDialog::setNextFileName(chosen);

@@ -11,8 +11,8 @@ namespace {
 
 // Types a title and the order, presses Save, then closes the window if it is
 // still open. Gives where the focus was after Save.
-QString SaveWithOrder(TempMythfolio& file, const QString& title, const QString& order,
-                      bool* saved) {
+QString SaveWithOrder(TempMythfolio& file, const QString& title, const QString& order, bool* saved)
+{
     QString focused;
     WhenShown([&](QDialog* dialog) {
         dialog->findChild<QLineEdit*>(QStringLiteral("txtTitle"))->setText(title);
@@ -38,7 +38,8 @@ private slots:
     void initTestCase() { MessageBox::setTestMode(true); }
     void init() { MessageBox::clearShown(); }
 
-    void orderText_data() {
+    void orderText_data()
+    {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("stored");
@@ -61,7 +62,8 @@ private slots:
         QTest::newRow("too small") << "-9223372036854775809" << false << "";
         QTest::newRow("sign alone") << "-" << false << "";
     }
-    void orderText() {
+    void orderText()
+    {
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
         TempMythfolio file;
@@ -81,7 +83,8 @@ private slots:
         }
     }
 
-    void titleIsCheckedBeforeOrder() {
+    void titleIsCheckedBeforeOrder()
+    {
         TempMythfolio file;
         bool saved = true;
         const QString focused =
@@ -92,7 +95,8 @@ private slots:
         QCOMPARE(focused, QStringLiteral("txtTitle"));
     }
 
-    void storedOrderShown_data() {
+    void storedOrderShown_data()
+    {
         QTest::addColumn<QString>("literal");
         QTest::addColumn<QString>("shown");
         QTest::newRow("negative") << "-3"
@@ -104,7 +108,8 @@ private slots:
         QTest::newRow("largest") << "9223372036854775807"
                                  << "9223372036854775807";
     }
-    void storedOrderShown() {
+    void storedOrderShown()
+    {
         QFETCH(QString, literal);
         TempMythfolio file;
         const qint64 id = file.insert(
@@ -123,7 +128,8 @@ private slots:
         QCOMPARE(date, QString());
     }
 
-    void buttonsFitInsideTheWindow() {
+    void buttonsFitInsideTheWindow()
+    {
         winTimelineEditor editor;
         const QRect inside(QPoint(0, 0), editor.size());
         const auto buttons = editor.findChildren<QPushButton*>();
