@@ -41,6 +41,8 @@ QComboBox* AddPopupMenu(QWidget* window, const char* name, const QString& initia
                         const QRect& place);
 
 // --- what was typed -----------------------------------------------------------
+// The input's text without white space at either end; the input itself keeps
+// what was typed.
 QString Trimmed(const QLineEdit* field);
 QString Trimmed(const QPlainTextEdit* area);
 
