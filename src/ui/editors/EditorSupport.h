@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QRect>
 #include <QString>
 #include <QtGlobal>
 
@@ -8,11 +7,8 @@
 #include <variant>
 #include <vector>
 
-class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 class QWidget;
 
 namespace SQLite {
@@ -20,25 +16,9 @@ class Database;
 class Statement;
 } // namespace SQLite
 
-// What the record editors share beyond their window frame: building their
-// controls with the editors' common look, reading what was typed, and the
-// guarded load and save of their one row.
+// What the record editors share beyond their window: reading what was typed,
+// and the guarded load and save of their one row.
 namespace EditorSupport {
-
-// --- controls ---------------------------------------------------------------
-// Each control is created on the window at an absolute place under its name.
-// Labels and buttons use the 12-point system font, inputs the default size;
-// labels draw black text, inputs black text on white in every appearance.
-QLabel* AddLabel(QWidget* window, const char* name, const QString& caption, const QRect& place);
-// A single-line field that takes text of any length.
-QLineEdit* AddTextField(QWidget* window, const char* name, const QRect& place);
-// A multi-line plain-text area with spell checking, where Tab types a tab.
-QPlainTextEdit* AddTextArea(QWidget* window, const char* name, const QRect& place);
-QPushButton* AddButton(QWidget* window, const char* name, const QString& caption,
-                       const QRect& place);
-// A choice list holding the one row given and no selection.
-QComboBox* AddPopupMenu(QWidget* window, const char* name, const QString& initialRow,
-                        const QRect& place);
 
 // --- what was typed -----------------------------------------------------------
 // The input's text without white space at either end; the input itself keeps
@@ -67,8 +47,5 @@ bool LoadRecord(SQLite::Database* db, const char* selectSql, qint64 recordID,
 bool WriteRecord(SQLite::Database* db, qint64& recordID, const char* updateSql,
                  const char* insertSql, const std::vector<SqlValue>& values,
                  const QString& failurePrefix);
-
-// A text column of the current row; NULL reads as empty text.
-QString ColumnText(SQLite::Statement& row, const char* column);
 
 } // namespace EditorSupport

@@ -25,20 +25,18 @@ winInteractionEditor::winInteractionEditor(QWidget* parent) : EditorWindow(paren
 void winInteractionEditor::CreateControls()
 {
     const QString placeholder = QStringLiteral("Select a character");
-    lblCharacterA =
-        AddLabel(this, "lblCharacterA", QStringLiteral("Character A"), {20, 20, 200, 20});
-    popupCharacterA = AddPopupMenu(this, "popupCharacterA", placeholder, {20, 42, 480, 24});
-    lblCharacterB =
-        AddLabel(this, "lblCharacterB", QStringLiteral("Character B"), {20, 80, 200, 20});
-    popupCharacterB = AddPopupMenu(this, "popupCharacterB", placeholder, {20, 102, 480, 24});
+    lblCharacterA = AddLabel("lblCharacterA", QStringLiteral("Character A"), {20, 20, 200, 20});
+    popupCharacterA = AddPopup("popupCharacterA", placeholder, {20, 42, 480, 24});
+    lblCharacterB = AddLabel("lblCharacterB", QStringLiteral("Character B"), {20, 80, 200, 20});
+    popupCharacterB = AddPopup("popupCharacterB", placeholder, {20, 102, 480, 24});
     lblRelationship =
-        AddLabel(this, "lblRelationship", QStringLiteral("Relationship"), {20, 140, 200, 20});
-    txtRelationship = AddTextField(this, "txtRelationship", {20, 162, 480, 24});
-    lblStatus = AddLabel(this, "lblStatus", QStringLiteral("Status"), {20, 200, 200, 20});
-    txtStatus = AddTextField(this, "txtStatus", {20, 222, 480, 24});
-    btnSave = AddButton(this, "btnSave", QStringLiteral("Save"), {320, 300, 90, 30});
+        AddLabel("lblRelationship", QStringLiteral("Relationship"), {20, 140, 200, 20});
+    txtRelationship = AddTextField("txtRelationship", {20, 162, 480, 24});
+    lblStatus = AddLabel("lblStatus", QStringLiteral("Status"), {20, 200, 200, 20});
+    txtStatus = AddTextField("txtStatus", {20, 222, 480, 24});
+    btnSave = AddButton("btnSave", QStringLiteral("Save"), {320, 300, 90, 30});
     connect(btnSave, &QPushButton::clicked, this, &winInteractionEditor::btnSave_Pressed);
-    btnCancel = AddButton(this, "btnCancel", QStringLiteral("Cancel"), {420, 300, 80, 30});
+    btnCancel = AddButton("btnCancel", QStringLiteral("Cancel"), {420, 300, 80, 30});
     connect(btnCancel, &QPushButton::clicked, this, &winInteractionEditor::btnCancel_Pressed);
     SetDialogButtons(btnSave, btnCancel);
 }
@@ -69,8 +67,8 @@ bool winInteractionEditor::LoadInteraction(qint64& characterA, qint64& character
         mDB, "SELECT Char1_ID, Char2_ID, Relationship_Type, Status FROM Interactions WHERE ID = ?",
         mRecordID,
         [&](SQLite::Statement& row) {
-            txtRelationship->setText(ColumnText(row, "Relationship_Type"));
-            txtStatus->setText(ColumnText(row, "Status"));
+            txtRelationship->setText(ColumnText(row.getColumn("Relationship_Type")));
+            txtStatus->setText(ColumnText(row.getColumn("Status")));
             characterA = row.getColumn("Char1_ID").getInt64();
             characterB = row.getColumn("Char2_ID").getInt64();
         },
@@ -98,7 +96,7 @@ bool winInteractionEditor::PopulateCharacters(QComboBox* popup, qint64 character
         SQLite::Statement query(*mDB, "SELECT ID, Name FROM Characters ORDER BY Name");
         while (query.executeStep()) {
             const qint64 id = query.getColumn("ID").getInt64();
-            popup->addItem(ColumnText(query, "Name"), id);
+            popup->addItem(ColumnText(query.getColumn("Name")), id);
             if (characterID != 0 && id == characterID)
                 popup->setCurrentIndex(popup->count() - 1);
         }

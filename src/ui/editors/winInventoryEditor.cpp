@@ -2,6 +2,7 @@
 
 #include "ui/editors/EditorSupport.h"
 
+#include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Statement.h>
 
 #include <QLabel>
@@ -19,17 +20,17 @@ winInventoryEditor::winInventoryEditor(QWidget* parent) : EditorWindow(parent)
 
 void winInventoryEditor::CreateControls()
 {
-    lblItem = AddLabel(this, "lblItem", QStringLiteral("Item Name"), {20, 20, 200, 20});
-    txtItem = AddTextField(this, "txtItem", {20, 42, 520, 24});
-    lblOwner = AddLabel(this, "lblOwner", QStringLiteral("Owner"), {20, 80, 200, 20});
-    txtOwner = AddTextField(this, "txtOwner", {20, 102, 520, 24});
-    lblLocation = AddLabel(this, "lblLocation", QStringLiteral("Location"), {20, 140, 200, 20});
-    txtLocation = AddTextField(this, "txtLocation", {20, 162, 520, 24});
-    lblNotes = AddLabel(this, "lblNotes", QStringLiteral("Notes"), {20, 200, 200, 20});
-    txtNotes = AddTextArea(this, "txtNotes", {20, 222, 520, 140});
-    btnSave = AddButton(this, "btnSave", QStringLiteral("Save"), {360, 370, 90, 30});
+    lblItem = AddLabel("lblItem", QStringLiteral("Item Name"), {20, 20, 200, 20});
+    txtItem = AddTextField("txtItem", {20, 42, 520, 24});
+    lblOwner = AddLabel("lblOwner", QStringLiteral("Owner"), {20, 80, 200, 20});
+    txtOwner = AddTextField("txtOwner", {20, 102, 520, 24});
+    lblLocation = AddLabel("lblLocation", QStringLiteral("Location"), {20, 140, 200, 20});
+    txtLocation = AddTextField("txtLocation", {20, 162, 520, 24});
+    lblNotes = AddLabel("lblNotes", QStringLiteral("Notes"), {20, 200, 200, 20});
+    txtNotes = AddTextArea("txtNotes", {20, 222, 520, 140}, true);
+    btnSave = AddButton("btnSave", QStringLiteral("Save"), {360, 370, 90, 30});
     connect(btnSave, &QPushButton::clicked, this, &winInventoryEditor::btnSave_Pressed);
-    btnCancel = AddButton(this, "btnCancel", QStringLiteral("Cancel"), {460, 370, 80, 30});
+    btnCancel = AddButton("btnCancel", QStringLiteral("Cancel"), {460, 370, 80, 30});
     connect(btnCancel, &QPushButton::clicked, this, &winInventoryEditor::btnCancel_Pressed);
     SetDialogButtons(btnSave, btnCancel);
 }
@@ -55,10 +56,10 @@ bool winInventoryEditor::LoadInventoryItem()
     return LoadRecord(
         mDB, "SELECT Item_Name, Owner, Location, Notes FROM Inventory WHERE ID = ?", mRecordID,
         [this](SQLite::Statement& row) {
-            txtItem->setText(ColumnText(row, "Item_Name"));
-            txtOwner->setText(ColumnText(row, "Owner"));
-            txtLocation->setText(ColumnText(row, "Location"));
-            txtNotes->setPlainText(ColumnText(row, "Notes"));
+            txtItem->setText(ColumnText(row.getColumn("Item_Name")));
+            txtOwner->setText(ColumnText(row.getColumn("Owner")));
+            txtLocation->setText(ColumnText(row.getColumn("Location")));
+            SetAreaText(txtNotes, ColumnText(row.getColumn("Notes")));
         },
         QStringLiteral("Unable to load inventory item: "));
 }

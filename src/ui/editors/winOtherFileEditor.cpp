@@ -3,6 +3,7 @@
 #include "ui/common/FileDialog.h"
 #include "ui/editors/EditorSupport.h"
 
+#include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Statement.h>
 
 #include <QDir>
@@ -22,18 +23,17 @@ winOtherFileEditor::winOtherFileEditor(QWidget* parent) : EditorWindow(parent)
 
 void winOtherFileEditor::CreateControls()
 {
-    lblFileName = AddLabel(this, "lblFileName", QStringLiteral("File Name"), {20, 20, 120, 20});
-    txtFileName = AddTextField(this, "txtFileName", {20, 42, 560, 24});
-    lblFilePath = AddLabel(this, "lblFilePath", QStringLiteral("File Location"), {20, 80, 200, 20});
-    txtFilePath = AddTextField(this, "txtFilePath", {20, 102, 470, 24});
-    btnBrowse = AddButton(this, "btnBrowse", QStringLiteral("Browse..."), {500, 102, 80, 24});
+    lblFileName = AddLabel("lblFileName", QStringLiteral("File Name"), {20, 20, 120, 20});
+    txtFileName = AddTextField("txtFileName", {20, 42, 560, 24});
+    lblFilePath = AddLabel("lblFilePath", QStringLiteral("File Location"), {20, 80, 200, 20});
+    txtFilePath = AddTextField("txtFilePath", {20, 102, 470, 24});
+    btnBrowse = AddButton("btnBrowse", QStringLiteral("Browse..."), {500, 102, 80, 24});
     connect(btnBrowse, &QPushButton::clicked, this, &winOtherFileEditor::btnBrowse_Pressed);
-    lblDescription =
-        AddLabel(this, "lblDescription", QStringLiteral("Description"), {20, 140, 200, 20});
-    txtDescription = AddTextArea(this, "txtDescription", {20, 162, 560, 130});
-    btnSave = AddButton(this, "btnSave", QStringLiteral("Save"), {400, 310, 80, 30});
+    lblDescription = AddLabel("lblDescription", QStringLiteral("Description"), {20, 140, 200, 20});
+    txtDescription = AddTextArea("txtDescription", {20, 162, 560, 130}, true);
+    btnSave = AddButton("btnSave", QStringLiteral("Save"), {400, 310, 80, 30});
     connect(btnSave, &QPushButton::clicked, this, &winOtherFileEditor::btnSave_Pressed);
-    btnCancel = AddButton(this, "btnCancel", QStringLiteral("Cancel"), {500, 310, 80, 30});
+    btnCancel = AddButton("btnCancel", QStringLiteral("Cancel"), {500, 310, 80, 30});
     connect(btnCancel, &QPushButton::clicked, this, &winOtherFileEditor::btnCancel_Pressed);
     SetDialogButtons(btnSave, btnCancel);
 }
@@ -59,9 +59,9 @@ bool winOtherFileEditor::LoadOtherFile()
     return LoadRecord(
         mDB, "SELECT File_Name, File_Path, Description FROM Other_Files WHERE ID = ?", mRecordID,
         [this](SQLite::Statement& row) {
-            txtFileName->setText(ColumnText(row, "File_Name"));
-            txtFilePath->setText(ColumnText(row, "File_Path"));
-            txtDescription->setPlainText(ColumnText(row, "Description"));
+            txtFileName->setText(ColumnText(row.getColumn("File_Name")));
+            txtFilePath->setText(ColumnText(row.getColumn("File_Path")));
+            SetAreaText(txtDescription, ColumnText(row.getColumn("Description")));
         },
         QStringLiteral("Unable to load file entry: "));
 }

@@ -2,6 +2,7 @@
 
 #include "ui/editors/EditorSupport.h"
 
+#include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Statement.h>
 
 #include <QLabel>
@@ -19,18 +20,18 @@ winPlotPointEditor::winPlotPointEditor(QWidget* parent) : EditorWindow(parent)
 
 void winPlotPointEditor::CreateControls()
 {
-    lblTitle = AddLabel(this, "lblTitle", QStringLiteral("Title"), {20, 20, 200, 20});
-    txtTitle = AddTextField(this, "txtTitle", {20, 42, 520, 24});
+    lblTitle = AddLabel("lblTitle", QStringLiteral("Title"), {20, 20, 200, 20});
+    txtTitle = AddTextField("txtTitle", {20, 42, 520, 24});
     // Act and POV share one row.
-    lblAct = AddLabel(this, "lblAct", QStringLiteral("Act"), {20, 80, 200, 20});
-    txtAct = AddTextField(this, "txtAct", {20, 102, 200, 24});
-    lblPOV = AddLabel(this, "lblPOV", QStringLiteral("POV"), {240, 80, 140, 20});
-    txtPOV = AddTextField(this, "txtPOV", {240, 102, 300, 24});
-    lblSummary = AddLabel(this, "lblSummary", QStringLiteral("Summary"), {20, 140, 200, 20});
-    txtSummary = AddTextArea(this, "txtSummary", {20, 162, 520, 220});
-    btnSave = AddButton(this, "btnSave", QStringLiteral("Save"), {360, 410, 90, 30});
+    lblAct = AddLabel("lblAct", QStringLiteral("Act"), {20, 80, 200, 20});
+    txtAct = AddTextField("txtAct", {20, 102, 200, 24});
+    lblPOV = AddLabel("lblPOV", QStringLiteral("POV"), {240, 80, 140, 20});
+    txtPOV = AddTextField("txtPOV", {240, 102, 300, 24});
+    lblSummary = AddLabel("lblSummary", QStringLiteral("Summary"), {20, 140, 200, 20});
+    txtSummary = AddTextArea("txtSummary", {20, 162, 520, 220}, true);
+    btnSave = AddButton("btnSave", QStringLiteral("Save"), {360, 410, 90, 30});
     connect(btnSave, &QPushButton::clicked, this, &winPlotPointEditor::btnSave_Pressed);
-    btnCancel = AddButton(this, "btnCancel", QStringLiteral("Cancel"), {460, 410, 80, 30});
+    btnCancel = AddButton("btnCancel", QStringLiteral("Cancel"), {460, 410, 80, 30});
     connect(btnCancel, &QPushButton::clicked, this, &winPlotPointEditor::btnCancel_Pressed);
     SetDialogButtons(btnSave, btnCancel);
 }
@@ -56,10 +57,10 @@ bool winPlotPointEditor::LoadPlotPoint()
     return LoadRecord(
         mDB, "SELECT Title, Act, POV, Summary FROM Plot_Points WHERE ID = ?", mRecordID,
         [this](SQLite::Statement& row) {
-            txtTitle->setText(ColumnText(row, "Title"));
-            txtAct->setText(ColumnText(row, "Act"));
-            txtPOV->setText(ColumnText(row, "POV"));
-            txtSummary->setPlainText(ColumnText(row, "Summary"));
+            txtTitle->setText(ColumnText(row.getColumn("Title")));
+            txtAct->setText(ColumnText(row.getColumn("Act")));
+            txtPOV->setText(ColumnText(row.getColumn("POV")));
+            SetAreaText(txtSummary, ColumnText(row.getColumn("Summary")));
         },
         QStringLiteral("Unable to load plot point: "));
 }

@@ -22,18 +22,17 @@ winTimelineEditor::winTimelineEditor(QWidget* parent) : EditorWindow(parent)
 
 void winTimelineEditor::CreateControls()
 {
-    lblTitle = AddLabel(this, "lblTitle", QStringLiteral("Event Title"), {20, 20, 200, 20});
-    txtTitle = AddTextField(this, "txtTitle", {20, 42, 520, 24});
-    lblDate = AddLabel(this, "lblDate", QStringLiteral("Event Date"), {20, 80, 200, 20});
-    txtDate = AddTextField(this, "txtDate", {20, 102, 520, 24});
-    lblOrder = AddLabel(this, "lblOrder", QStringLiteral("Order Index"), {20, 140, 200, 20});
-    txtOrder = AddTextField(this, "txtOrder", {20, 162, 150, 24});
-    lblDescription =
-        AddLabel(this, "lblDescription", QStringLiteral("Description"), {20, 200, 200, 20});
-    txtDescription = AddTextArea(this, "txtDescription", {20, 222, 520, 150});
-    btnSave = AddButton(this, "btnSave", QStringLiteral("Save"), {360, 392, 90, 30});
+    lblTitle = AddLabel("lblTitle", QStringLiteral("Event Title"), {20, 20, 200, 20});
+    txtTitle = AddTextField("txtTitle", {20, 42, 520, 24});
+    lblDate = AddLabel("lblDate", QStringLiteral("Event Date"), {20, 80, 200, 20});
+    txtDate = AddTextField("txtDate", {20, 102, 520, 24});
+    lblOrder = AddLabel("lblOrder", QStringLiteral("Order Index"), {20, 140, 200, 20});
+    txtOrder = AddTextField("txtOrder", {20, 162, 150, 24});
+    lblDescription = AddLabel("lblDescription", QStringLiteral("Description"), {20, 200, 200, 20});
+    txtDescription = AddTextArea("txtDescription", {20, 222, 520, 150}, true);
+    btnSave = AddButton("btnSave", QStringLiteral("Save"), {360, 392, 90, 30});
     connect(btnSave, &QPushButton::clicked, this, &winTimelineEditor::btnSave_Pressed);
-    btnCancel = AddButton(this, "btnCancel", QStringLiteral("Cancel"), {460, 392, 80, 30});
+    btnCancel = AddButton("btnCancel", QStringLiteral("Cancel"), {460, 392, 80, 30});
     connect(btnCancel, &QPushButton::clicked, this, &winTimelineEditor::btnCancel_Pressed);
     SetDialogButtons(btnSave, btnCancel);
 }
@@ -60,11 +59,11 @@ bool winTimelineEditor::LoadTimelineEvent()
         mDB, "SELECT Event_Title, Event_Date, Order_Index, Description FROM Timeline WHERE ID = ?",
         mRecordID,
         [this](SQLite::Statement& row) {
-            txtTitle->setText(ColumnText(row, "Event_Title"));
-            txtDate->setText(ColumnText(row, "Event_Date"));
+            txtTitle->setText(ColumnText(row.getColumn("Event_Title")));
+            txtDate->setText(ColumnText(row.getColumn("Event_Date")));
             // Plain decimal digits, never grouped by the locale; NULL reads as 0.
             txtOrder->setText(QString::number(row.getColumn("Order_Index").getInt64()));
-            txtDescription->setPlainText(ColumnText(row, "Description"));
+            SetAreaText(txtDescription, ColumnText(row.getColumn("Description")));
         },
         QStringLiteral("Unable to load timeline event: "));
 }

@@ -2,6 +2,7 @@
 
 #include "ui/editors/EditorSupport.h"
 
+#include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Statement.h>
 
 #include <QLabel>
@@ -19,18 +20,17 @@ winWorldRuleEditor::winWorldRuleEditor(QWidget* parent) : EditorWindow(parent)
 
 void winWorldRuleEditor::CreateControls()
 {
-    lblCategory = AddLabel(this, "lblCategory", QStringLiteral("Category"), {20, 20, 200, 20});
-    txtCategory = AddTextField(this, "txtCategory", {20, 42, 520, 24});
-    lblRuleName = AddLabel(this, "lblRuleName", QStringLiteral("Rule Name"), {20, 80, 200, 20});
-    txtRuleName = AddTextField(this, "txtRuleName", {20, 102, 520, 24});
-    lblEffect = AddLabel(this, "lblEffect", QStringLiteral("Effect"), {20, 140, 200, 20});
-    txtEffect = AddTextArea(this, "txtEffect", {20, 162, 520, 120});
-    lblLimitations =
-        AddLabel(this, "lblLimitations", QStringLiteral("Limitations"), {20, 300, 200, 20});
-    txtLimitations = AddTextArea(this, "txtLimitations", {20, 322, 520, 110});
-    btnSave = AddButton(this, "btnSave", QStringLiteral("Save"), {360, 450, 90, 30});
+    lblCategory = AddLabel("lblCategory", QStringLiteral("Category"), {20, 20, 200, 20});
+    txtCategory = AddTextField("txtCategory", {20, 42, 520, 24});
+    lblRuleName = AddLabel("lblRuleName", QStringLiteral("Rule Name"), {20, 80, 200, 20});
+    txtRuleName = AddTextField("txtRuleName", {20, 102, 520, 24});
+    lblEffect = AddLabel("lblEffect", QStringLiteral("Effect"), {20, 140, 200, 20});
+    txtEffect = AddTextArea("txtEffect", {20, 162, 520, 120}, true);
+    lblLimitations = AddLabel("lblLimitations", QStringLiteral("Limitations"), {20, 300, 200, 20});
+    txtLimitations = AddTextArea("txtLimitations", {20, 322, 520, 110}, true);
+    btnSave = AddButton("btnSave", QStringLiteral("Save"), {360, 450, 90, 30});
     connect(btnSave, &QPushButton::clicked, this, &winWorldRuleEditor::btnSave_Pressed);
-    btnCancel = AddButton(this, "btnCancel", QStringLiteral("Cancel"), {460, 450, 80, 30});
+    btnCancel = AddButton("btnCancel", QStringLiteral("Cancel"), {460, 450, 80, 30});
     connect(btnCancel, &QPushButton::clicked, this, &winWorldRuleEditor::btnCancel_Pressed);
     SetDialogButtons(btnSave, btnCancel);
 }
@@ -57,10 +57,10 @@ bool winWorldRuleEditor::LoadWorldRule()
         mDB, "SELECT Category, Rule_Name, Effect, Limitations FROM World_Rules WHERE ID = ?",
         mRecordID,
         [this](SQLite::Statement& row) {
-            txtCategory->setText(ColumnText(row, "Category"));
-            txtRuleName->setText(ColumnText(row, "Rule_Name"));
-            txtEffect->setPlainText(ColumnText(row, "Effect"));
-            txtLimitations->setPlainText(ColumnText(row, "Limitations"));
+            txtCategory->setText(ColumnText(row.getColumn("Category")));
+            txtRuleName->setText(ColumnText(row.getColumn("Rule_Name")));
+            SetAreaText(txtEffect, ColumnText(row.getColumn("Effect")));
+            SetAreaText(txtLimitations, ColumnText(row.getColumn("Limitations")));
         },
         QStringLiteral("Unable to load world rule: "));
 }
