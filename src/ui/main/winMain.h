@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SQLiteCpp/Database.h>
+
 #include <QMainWindow>
 #include <QString>
 #include <QVector>
@@ -14,10 +16,6 @@ class QTabWidget;
 class QTimer;
 class QTreeWidgetItem;
 class SectionList;
-
-namespace SQLite {
-class Database;
-}
 
 // The program's one main window: the sidebar and tab panel of the sixteen
 // sections, their lists, the status line and the command buttons. It owns
