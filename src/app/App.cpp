@@ -3,6 +3,8 @@
 #include "ui/main/MainMenuBar.h"
 #include "ui/main/winMain.h"
 
+#include <QScreen>
+
 App::App(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Zelkaro Mythfolio"));
@@ -17,4 +19,11 @@ App* App::instance() { return qobject_cast<App*>(QCoreApplication::instance()); 
 
 QString App::ExecutableFile() { return QCoreApplication::applicationFilePath(); }
 
-void App::ProcessStartupMythfolio() { winMain::instance()->show(); }
+void App::ProcessStartupMythfolio()
+{
+    winMain* window = winMain::instance();
+    // First shown in the middle of the main screen.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+    window->show();
+}

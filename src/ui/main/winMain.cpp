@@ -36,6 +36,22 @@ const QStringList& SectionCaptions()
 
 const QList<int> kStructuredWidths = {24, 18, 18, 40};
 
+// The design's font, made smaller only where the platform's font is too wide
+// for every text to show whole in `width` pixels.
+QFont FontFittingWidth(QFont font, const QStringList& texts, int width)
+{
+    auto widest = [&texts](const QFont& candidate) {
+        const QFontMetrics metrics(candidate);
+        int widest = 0;
+        for (const QString& text : texts)
+            widest = qMax(widest, metrics.horizontalAdvance(text));
+        return widest;
+    };
+    while (font.pointSizeF() > 8 && widest(font) > width)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    return font;
+}
+
 } // namespace
 
 winMain::winMain(QWidget* parent) : QMainWindow(parent)
@@ -96,7 +112,9 @@ void winMain::CreateTabPanel(QWidget* content)
         // Keeps each list 10 px inside the panel's sides and 4 px above its
         // bottom, as the design places it.
         pageLayout->setContentsMargins(8, 6, 8, 2);
-        tabSections->addTab(page, caption + QLatin1Char(' '));
+        // "&" would otherwise mark a mnemonic and vanish from the tab.
+        QString text = caption + QLatin1Char(' ');
+        tabSections->addTab(page, text.replace(QLatin1Char('&'), QStringLiteral("&&")));
     }
     static_cast<EdgeLockLayout*>(content->layout())
         ->AddLockedWidget(tabSections, QRect(222, 10, 794, 598),
@@ -165,6 +183,21 @@ void winMain::CreateStatusAndButtons(QWidget* content)
     btnStoryProfile = CreateButton(content, "btnStoryProfile", "Genre/Tone", 458, 96,
                                    "Edit the story genre and tone/voice",
                                    &winMain::HandleStoryProfileAction);
+    FitButtonCaptions();
+}
+
+void winMain::FitButtonCaptions()
+{
+    // One size for all six buttons, the largest up to the design's at which
+    // every caption shows whole.
+    QFont font = SystemFont(12, true);
+    for (QPushButton* button : {btnAdd, btnEdit, btnDelete, btnOpen, btnLinks, btnStoryProfile}) {
+        const QFont fitted = FontFittingWidth(font, {button->text()}, button->width() - 8);
+        if (fitted.pointSizeF() < font.pointSizeF())
+            font = fitted;
+    }
+    for (QPushButton* button : {btnAdd, btnEdit, btnDelete, btnOpen, btnLinks, btnStoryProfile})
+        button->setFont(font);
 }
 
 QPushButton* winMain::CreateButton(QWidget* content, const QString& name, const QString& caption,
@@ -173,7 +206,7 @@ QPushButton* winMain::CreateButton(QWidget* content, const QString& name, const 
 {
     auto* button = new QPushButton(caption, content);
     button->setObjectName(name);
-    button->setFont(SystemFont(12, true));
+    button->resize(width, 30);
     button->setToolTip(toolTip);
     button->setAutoDefault(false);
     button->setDefault(false);

@@ -147,6 +147,7 @@ private:
     QPushButton* CreateButton(QWidget* content, const QString& name, const QString& caption,
                               int left, int width, const QString& toolTip,
                               void (winMain::*command)());
+    void FitButtonCaptions();
     void CreateSidebar(QWidget* content);
     void SetTabOrder();
     void PaintHeaderContent(SectionList* list);

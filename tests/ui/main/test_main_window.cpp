@@ -67,7 +67,10 @@ private slots:
         QCOMPARE(window->tabSections->count(), 16);
         QCOMPARE(window->lstSidebar->count(), 16);
         for (int i = 0; i < 16; ++i) {
-            QCOMPARE(window->tabSections->tabText(i), sections[i] + " ");
+            // Shown as written: the "&" is escaped, not a mnemonic.
+            QCOMPARE(window->tabSections->tabText(i).replace("&&", "&"), sections[i] + " ");
+            QCOMPARE(window->tabSections->tabText(i).count('&'),
+                     sections[i].count('&') * 2);
             QCOMPARE(window->lstSidebar->item(i)->text(), sections[i]);
         }
         const QList<QPair<QPushButton*, QStringList>> buttons = {
