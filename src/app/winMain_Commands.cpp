@@ -108,11 +108,11 @@ void winMain::RefreshAfterDelete(qint64 section)
 
 bool winMain::ConfirmDelete(qint64 section, const QString& recordName)
 {
-    return MessageBox::Confirm(
-        QStringLiteral("Delete ") + SectionName(section) + QStringLiteral("?"),
-        QStringLiteral("Are you sure you want to delete \"") + recordName +
-            QStringLiteral("\"? This action cannot be undone."),
-        QStringLiteral("Delete"), QStringLiteral("Cancel"), this);
+    return MessageBox::Confirm(QStringLiteral("Delete ") + SectionName(section) +
+                                   QStringLiteral("?"),
+                               QStringLiteral("Are you sure you want to delete \"") + recordName +
+                                   QStringLiteral("\"? This action cannot be undone."),
+                               QStringLiteral("Delete"), QStringLiteral("Cancel"), this);
 }
 
 QString winMain::SectionName(qint64 section) const

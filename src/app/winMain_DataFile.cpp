@@ -41,8 +41,8 @@ bool IsFileFailure(const SQLite::Exception& e)
 
 void ShowFailure(const SQLite::Exception& e)
 {
-    const QString prefix = IsFileFailure(e) ? QStringLiteral("File Error: ")
-                                            : QStringLiteral("Database Error: ");
+    const QString prefix =
+        IsFileFailure(e) ? QStringLiteral("File Error: ") : QStringLiteral("Database Error: ");
     MessageBox::Show(prefix + QString::fromUtf8(e.what()));
 }
 
@@ -50,9 +50,9 @@ void ShowFailure(const SQLite::Exception& e)
 
 void winMain::NewDataFile()
 {
-    const QString path = FileDialog::GetSaveFileName(
-        QStringLiteral("Create Your Mythfolio Database"), QStringLiteral("MyMythfolio.Mythfolio"),
-        MythfolioFilter());
+    const QString path =
+        FileDialog::GetSaveFileName(QStringLiteral("Create Your Mythfolio Database"),
+                                    QStringLiteral("MyMythfolio.Mythfolio"), MythfolioFilter());
     if (path.isEmpty())
         return;
     OpenDataFile(path, true, QStringLiteral("Created new mythfolio at: "));
@@ -71,8 +71,8 @@ void winMain::OpenDataFile(const QString& path, bool create, const QString& succ
 {
     std::unique_ptr<SQLite::Database> db;
     try {
-        const int flags = create ? SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE
-                                 : SQLite::OPEN_READWRITE;
+        const int flags =
+            create ? SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE : SQLite::OPEN_READWRITE;
         db = std::make_unique<SQLite::Database>(path.toStdString(), flags);
     } catch (const SQLite::Exception& e) {
         if (create)

@@ -38,10 +38,7 @@ inline void ChooseSection(winMain& window, int section)
     window.lstSidebar->setCurrentRow(section);
 }
 
-inline void SelectRow(SectionList* list, int row)
-{
-    list->setCurrentItem(list->topLevelItem(row));
-}
+inline void SelectRow(SectionList* list, int row) { list->setCurrentItem(list->topLevelItem(row)); }
 
 inline QStringList RowTexts(SectionList* list, int row)
 {

@@ -34,18 +34,19 @@ struct Fixture {
         character = file.insert("INSERT INTO Characters (Name, Home_World_ID) VALUES ('Mira', " +
                                 std::to_string(world) + ")");
         otherCharacter = file.insert("INSERT INTO Characters (Name) VALUES ('Aron')");
-        interaction = file.insert("INSERT INTO Interactions (Char1_ID, Char2_ID, Relationship_Type) "
-                                  "VALUES (" + std::to_string(character) + ", " +
-                                  std::to_string(otherCharacter) + ", 'Rivals')");
+        interaction = file.insert(
+            "INSERT INTO Interactions (Char1_ID, Char2_ID, Relationship_Type) "
+            "VALUES (" +
+            std::to_string(character) + ", " + std::to_string(otherCharacter) + ", 'Rivals')");
         lore = file.insert("INSERT INTO Lore_History (Title) VALUES ('The Fall')");
     }
 
     void link(int fromSection, qint64 fromID, int toSection, qint64 toID)
     {
         file.insert("INSERT INTO Entry_Links (Source_Section, Source_Record_ID, Target_Section, "
-                    "Target_Record_ID) VALUES (" + std::to_string(fromSection) + ", " +
-                    std::to_string(fromID) + ", " + std::to_string(toSection) + ", " +
-                    std::to_string(toID) + ")");
+                    "Target_Record_ID) VALUES (" +
+                    std::to_string(fromSection) + ", " + std::to_string(fromID) + ", " +
+                    std::to_string(toSection) + ", " + std::to_string(toID) + ")");
     }
 
     qint64 links(const std::string& where)
@@ -85,12 +86,15 @@ private slots:
         QTest::addColumn<bool>("openShown");
         QTest::addColumn<bool>("openEnabled");
         QTest::newRow("no file") << false << 0 << false << false << false << false << false;
-        QTest::newRow("no file, other files") << false << 15 << false << false << false << false << false;
+        QTest::newRow("no file, other files")
+            << false << 15 << false << false << false << false << false;
         QTest::newRow("file, no row") << true << 0 << false << true << false << true << false;
         QTest::newRow("file, row, worlds") << true << 0 << true << true << true << true << false;
         QTest::newRow("file, row, meta") << true << 14 << true << true << true << true << false;
-        QTest::newRow("file, row, other files") << true << 15 << true << true << true << true << true;
-        QTest::newRow("file, no row, other files") << true << 15 << false << true << false << true << false;
+        QTest::newRow("file, row, other files")
+            << true << 15 << true << true << true << true << true;
+        QTest::newRow("file, no row, other files")
+            << true << 15 << false << true << false << true << false;
     }
     void buttonTable()
     {
@@ -217,8 +221,8 @@ private slots:
         QCOMPARE(window->lstWorlds->topLevelItemCount(), 1);
         QCOMPARE(window->lstWorlds->CellTextAt(0, 0), QString("Brume"));
         QCOMPARE(window->lstLocations->CellTextAt(0, 1), QString());
-        QCOMPARE(window->lstCharacters->CellTextAt(RowWithTag(window->lstCharacters,
-                                                              fixture.character), 2),
+        QCOMPARE(window->lstCharacters->CellTextAt(
+                     RowWithTag(window->lstCharacters, fixture.character), 2),
                  QString());
         QVERIFY(!window->btnDelete->isEnabled());
         QCOMPARE(MessageBox::shownMessages(), QStringList{"Delete World?"});
@@ -336,12 +340,14 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("opened");
         QTest::newRow("existing file") << "@here" << true << QString() << true;
-        QTest::newRow("empty path") << "" << true << "No file path specified for this entry." << false;
-        QTest::newRow("blank path") << "   " << true << "The file could not be found at:    " << false;
+        QTest::newRow("empty path")
+            << "" << true << "No file path specified for this entry." << false;
+        QTest::newRow("blank path")
+            << "   " << true << "The file could not be found at:    " << false;
         QTest::newRow("moved file") << "/no/such/map.png" << true
                                     << "The file could not be found at: /no/such/map.png" << false;
-        QTest::newRow("platform cannot open") << "@here" << false << "Unable to open the file: @here"
-                                              << false;
+        QTest::newRow("platform cannot open")
+            << "@here" << false << "Unable to open the file: @here" << false;
     }
     void openCommand()
     {
@@ -395,9 +401,8 @@ private slots:
         QDir::setCurrent(QDir::tempPath());
         MainMenuBar::instance()->Node("HelpDocumentation")->trigger();
         QDesktopServices::unsetUrlHandler("file");
-        QCOMPARE(recorder.urls,
-                 QList<QUrl>{QUrl::fromLocalFile(QCoreApplication::applicationDirPath() +
-                                                 "/User.html")});
+        QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(
+                                    QCoreApplication::applicationDirPath() + "/User.html")});
         QVERIFY(MessageBox::shownMessages().isEmpty());
     }
 
@@ -407,8 +412,7 @@ private slots:
         const QString status = window->lblStatus->text();
         for (const char* item : {"FileExportToWord", "FileExportToExcel", "FileExportToPDF"})
             MainMenuBar::instance()->Node(item)->trigger();
-        QCOMPARE(MessageBox::shownMessages(),
-                 QStringList(3, "No mythfolio is currently loaded."));
+        QCOMPARE(MessageBox::shownMessages(), QStringList(3, "No mythfolio is currently loaded."));
         QCOMPARE(window->lblStatus->text(), status);
 
         TempMythfolio file("Tales.Mythfolio");

@@ -42,8 +42,9 @@ private slots:
         QCOMPARE(window->mDatabaseFile, path);
         QCOMPARE(window->windowTitle(), QString("Zelkaro Mythfolio - Tales.Mythfolio"));
         QCOMPARE(Status(*window), "Created new mythfolio at: " + QDir::toNativeSeparators(path));
-        QCOMPARE(window->mDB->execAndGet("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' "
-                                         "AND name = 'Entry_Links'")
+        QCOMPARE(window->mDB
+                     ->execAndGet("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' "
+                                  "AND name = 'Entry_Links'")
                      .getInt(),
                  1);
         QCOMPARE(window->mDB->execAndGet("PRAGMA foreign_keys").getInt(), 1);
@@ -109,8 +110,7 @@ private slots:
         QVERIFY(MessageBox::shownMessages().isEmpty());
         QVERIFY(HasColumn(*window->mDB, "Characters", "Core_Wound"));
         QVERIFY(HasColumn(*window->mDB, "World_Rules", "Limitations"));
-        QCOMPARE(RowTexts(window->lstCharacters, 0),
-                 QStringList({"Mira", "Pilot", "", "", ""}));
+        QCOMPARE(RowTexts(window->lstCharacters, 0), QStringList({"Mira", "Pilot", "", "", ""}));
         QCOMPARE(RowTexts(window->lstWorldRules, 0), QStringList({"Magic", "Cost", "", ""}));
     }
 
@@ -119,15 +119,17 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("notes.db");
         {
-            SQLite::Database other(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            SQLite::Database other(path.toStdString(),
+                                   SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
             other.exec("CREATE TABLE Notes (Body TEXT)");
         }
         auto window = NewMainWindow();
         LoadThroughMenu(*window, path);
         QVERIFY(MessageBox::shownMessages().isEmpty());
         QCOMPARE(window->mDatabaseFile, path);
-        QCOMPARE(window->mDB->execAndGet("SELECT COUNT(*) FROM sqlite_master WHERE name IN "
-                                         "('Worlds', 'Notes', 'Story_Metadata')")
+        QCOMPARE(window->mDB
+                     ->execAndGet("SELECT COUNT(*) FROM sqlite_master WHERE name IN "
+                                  "('Worlds', 'Notes', 'Story_Metadata')")
                      .getInt(),
                  3);
         QCOMPARE(window->GetTheFileName(), QString("notes"));
@@ -141,8 +143,8 @@ private slots:
         QTest::newRow("not SQLite")
             << QByteArray("These are notes, not a database.\n").repeated(200) << true
             << "Database Error: file is not a database";
-        QTest::newRow("missing file") << QByteArray() << false
-                                      << "Unable to open the selected mythfolio.";
+        QTest::newRow("missing file")
+            << QByteArray() << false << "Unable to open the selected mythfolio.";
     }
     void failedLoadKeepsThePreviousFile()
     {

@@ -2,8 +2,7 @@
 
 #include <QWidget>
 
-EdgeLockLayout::EdgeLockLayout(QWidget* parent, const QSize& designSize,
-                               const QSize& minimumSize)
+EdgeLockLayout::EdgeLockLayout(QWidget* parent, const QSize& designSize, const QSize& minimumSize)
     : QLayout(parent), mDesignSize(designSize), mMinimumSize(minimumSize)
 {
     setContentsMargins(0, 0, 0, 0);

@@ -5,10 +5,12 @@
 
 void winMain::ConfigureLists()
 {
-    mSectionLists = {lstWorlds,         lstLocations,      lstCharacters,     lstTimeline,
-                     lstPlotPoints,     lstWorldRules,     lstInteractions,   lstInventory,
-                     lstGoal,           lstTheme,          lstConstant,       lstCultureSociety,
-                     lstLoreHistory,    lstMagicScienceTech, lstMetaProduction, lstOtherFiles};
+    mSectionLists = {lstWorlds,       lstLocations,        lstCharacters,
+                     lstTimeline,     lstPlotPoints,       lstWorldRules,
+                     lstInteractions, lstInventory,        lstGoal,
+                     lstTheme,        lstConstant,         lstCultureSociety,
+                     lstLoreHistory,  lstMagicScienceTech, lstMetaProduction,
+                     lstOtherFiles};
     for (SectionList* list : mSectionLists) {
         if (!list)
             continue;

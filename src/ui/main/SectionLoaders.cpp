@@ -75,7 +75,8 @@ void winMain::LoadTimeline()
 
 void winMain::LoadPlotPoints()
 {
-    LoadSection(lstPlotPoints, "SELECT ID, Title, Act, POV, Summary FROM Plot_Points ORDER BY Act, Title",
+    LoadSection(lstPlotPoints,
+                "SELECT ID, Title, Act, POV, Summary FROM Plot_Points ORDER BY Act, Title",
                 {{1}, {2}, {3}, {4}}, "Unable to load plot points: ");
 }
 
@@ -161,15 +162,35 @@ void winMain::LoadAllSections()
 void winMain::RefreshSection(qint64 section)
 {
     switch (section) {
-    case 0: LoadWorlds(); break;
-    case 1: LoadLocations(); break;
-    case 2: LoadCharacters(); break;
-    case 3: LoadTimeline(); break;
-    case 4: LoadPlotPoints(); break;
-    case 5: LoadWorldRules(); break;
-    case 6: LoadInteractions(); break;
-    case 7: LoadInventory(); break;
-    case 15: LoadOtherFiles(); break;
-    default: LoadStructuredSection(section); break;
+    case 0:
+        LoadWorlds();
+        break;
+    case 1:
+        LoadLocations();
+        break;
+    case 2:
+        LoadCharacters();
+        break;
+    case 3:
+        LoadTimeline();
+        break;
+    case 4:
+        LoadPlotPoints();
+        break;
+    case 5:
+        LoadWorldRules();
+        break;
+    case 6:
+        LoadInteractions();
+        break;
+    case 7:
+        LoadInventory();
+        break;
+    case 15:
+        LoadOtherFiles();
+        break;
+    default:
+        LoadStructuredSection(section);
+        break;
     }
 }

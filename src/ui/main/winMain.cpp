@@ -26,11 +26,22 @@ const int kMaximumExtent = 32000;
 
 const QStringList& SectionCaptions()
 {
-    static const QStringList captions = {
-        "Worlds",     "Locations",         "Characters",     "Timeline",
-        "Plot Points", "World Rules",      "Interactions",   "Inventory",
-        "Goal",       "Theme",             "Constant",       "Culture & Society",
-        "Lore & History", "Magic, Science & Tech", "Meta & Production", "Other Files"};
+    static const QStringList captions = {"Worlds",
+                                         "Locations",
+                                         "Characters",
+                                         "Timeline",
+                                         "Plot Points",
+                                         "World Rules",
+                                         "Interactions",
+                                         "Inventory",
+                                         "Goal",
+                                         "Theme",
+                                         "Constant",
+                                         "Culture & Society",
+                                         "Lore & History",
+                                         "Magic, Science & Tech",
+                                         "Meta & Production",
+                                         "Other Files"};
     return captions;
 }
 
@@ -175,14 +186,14 @@ void winMain::CreateStatusAndButtons(QWidget* content)
                            &winMain::HandleEditAction);
     btnDelete = CreateButton(content, "btnDelete", "Delete", 924, 80, QString(),
                              &winMain::HandleDeleteAction);
-    btnOpen = CreateButton(content, "btnOpen", "Open", 654, 80,
-                           "Open selected file with default application",
-                           &winMain::HandleOpenAction);
+    btnOpen =
+        CreateButton(content, "btnOpen", "Open", 654, 80,
+                     "Open selected file with default application", &winMain::HandleOpenAction);
     btnLinks = CreateButton(content, "btnLinks", "Links", 564, 80,
                             "Manage links for the selected record", &winMain::HandleLinksAction);
-    btnStoryProfile = CreateButton(content, "btnStoryProfile", "Genre/Tone", 458, 96,
-                                   "Edit the story genre and tone/voice",
-                                   &winMain::HandleStoryProfileAction);
+    btnStoryProfile =
+        CreateButton(content, "btnStoryProfile", "Genre/Tone", 458, 96,
+                     "Edit the story genre and tone/voice", &winMain::HandleStoryProfileAction);
     FitButtonCaptions();
 }
 
@@ -240,14 +251,29 @@ void winMain::SetTabOrder()
 {
     // Keyboard order by the design's tab indexes (15 to 36); only the list of
     // the shown page takes part, since the others are hidden with their page.
-    const QList<QWidget*> order = {btnAdd,         btnEdit,           btnDelete,
-                                   lstSidebar,     lstWorlds,         lstLocations,
-                                   lstCharacters,  lstTimeline,       lstPlotPoints,
-                                   lstWorldRules,  lstInteractions,   lstInventory,
-                                   btnOpen,        lstOtherFiles,     lstCultureSociety,
-                                   lstLoreHistory, lstMagicScienceTech, lstMetaProduction,
-                                   btnLinks,       btnStoryProfile,   lstGoal,
-                                   lstTheme,       lstConstant};
+    const QList<QWidget*> order = {btnAdd,
+                                   btnEdit,
+                                   btnDelete,
+                                   lstSidebar,
+                                   lstWorlds,
+                                   lstLocations,
+                                   lstCharacters,
+                                   lstTimeline,
+                                   lstPlotPoints,
+                                   lstWorldRules,
+                                   lstInteractions,
+                                   lstInventory,
+                                   btnOpen,
+                                   lstOtherFiles,
+                                   lstCultureSociety,
+                                   lstLoreHistory,
+                                   lstMagicScienceTech,
+                                   lstMetaProduction,
+                                   btnLinks,
+                                   btnStoryProfile,
+                                   lstGoal,
+                                   lstTheme,
+                                   lstConstant};
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

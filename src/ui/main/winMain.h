@@ -30,7 +30,7 @@ public:
     static winMain* instance();
 
     // --- the current mythfolio ----------------------------------------------
-    QString mDatabaseFile; // path of the open data file; empty while none is open
+    QString mDatabaseFile;                 // path of the open data file; empty while none is open
     std::unique_ptr<SQLite::Database> mDB; // null while no data file is open
     QString mDefaultTitle;
     qint64 mLastTabIndex = 0;

@@ -41,11 +41,12 @@ private slots:
     void sectionListsInSectionOrder()
     {
         auto window = NewMainWindow();
-        const QStringList names = {
-            "lstWorlds",   "lstLocations",      "lstCharacters",  "lstTimeline",
-            "lstPlotPoints", "lstWorldRules",   "lstInteractions", "lstInventory",
-            "lstGoal",     "lstTheme",          "lstConstant",    "lstCultureSociety",
-            "lstLoreHistory", "lstMagicScienceTech", "lstMetaProduction", "lstOtherFiles"};
+        const QStringList names = {"lstWorlds",       "lstLocations",        "lstCharacters",
+                                   "lstTimeline",     "lstPlotPoints",       "lstWorldRules",
+                                   "lstInteractions", "lstInventory",        "lstGoal",
+                                   "lstTheme",        "lstConstant",         "lstCultureSociety",
+                                   "lstLoreHistory",  "lstMagicScienceTech", "lstMetaProduction",
+                                   "lstOtherFiles"};
         for (int section = 0; section < 16; ++section) {
             SectionList* list = window->mSectionLists[section];
             QCOMPARE(list->objectName(), names[section]);
@@ -60,17 +61,28 @@ private slots:
     void captions()
     {
         auto window = NewMainWindow();
-        const QStringList sections = {
-            "Worlds", "Locations", "Characters", "Timeline", "Plot Points", "World Rules",
-            "Interactions", "Inventory", "Goal", "Theme", "Constant", "Culture & Society",
-            "Lore & History", "Magic, Science & Tech", "Meta & Production", "Other Files"};
+        const QStringList sections = {"Worlds",
+                                      "Locations",
+                                      "Characters",
+                                      "Timeline",
+                                      "Plot Points",
+                                      "World Rules",
+                                      "Interactions",
+                                      "Inventory",
+                                      "Goal",
+                                      "Theme",
+                                      "Constant",
+                                      "Culture & Society",
+                                      "Lore & History",
+                                      "Magic, Science & Tech",
+                                      "Meta & Production",
+                                      "Other Files"};
         QCOMPARE(window->tabSections->count(), 16);
         QCOMPARE(window->lstSidebar->count(), 16);
         for (int i = 0; i < 16; ++i) {
             // Shown as written: the "&" is escaped, not a mnemonic.
             QCOMPARE(window->tabSections->tabText(i).replace("&&", "&"), sections[i] + " ");
-            QCOMPARE(window->tabSections->tabText(i).count('&'),
-                     sections[i].count('&') * 2);
+            QCOMPARE(window->tabSections->tabText(i).count('&'), sections[i].count('&') * 2);
             QCOMPARE(window->lstSidebar->item(i)->text(), sections[i]);
         }
         const QList<QPair<QPushButton*, QStringList>> buttons = {
@@ -104,9 +116,9 @@ private slots:
                            << QStringList{"Character 1", "Character 2", "Relationship", "Status"};
         QTest::newRow("7") << "lstInventory" << QStringList{"Item", "Owner", "Location", "Notes"};
         const QList<QPair<QString, QString>> structured = {
-            {"lstGoal", "Owner / Scope"},          {"lstTheme", "Question / Lens"},
-            {"lstConstant", "Anchor / Usage"},     {"lstCultureSociety", "Power / Influence"},
-            {"lstLoreHistory", "Era / Source"},    {"lstMagicScienceTech", "Mechanic / Scope"},
+            {"lstGoal", "Owner / Scope"},       {"lstTheme", "Question / Lens"},
+            {"lstConstant", "Anchor / Usage"},  {"lstCultureSociety", "Power / Influence"},
+            {"lstLoreHistory", "Era / Source"}, {"lstMagicScienceTech", "Mechanic / Scope"},
             {"lstMetaProduction", "Story Role"}};
         for (const auto& [name, focus] : structured)
             QTest::newRow(qPrintable(name))
@@ -184,15 +196,29 @@ private slots:
     void tabOrder()
     {
         auto window = NewMainWindow();
-        const QList<QWidget*> expected = {
-            window->btnAdd,        window->btnEdit,          window->btnDelete,
-            window->lstSidebar,    window->lstWorlds,        window->lstLocations,
-            window->lstCharacters, window->lstTimeline,      window->lstPlotPoints,
-            window->lstWorldRules, window->lstInteractions,  window->lstInventory,
-            window->btnOpen,       window->lstOtherFiles,    window->lstCultureSociety,
-            window->lstLoreHistory, window->lstMagicScienceTech, window->lstMetaProduction,
-            window->btnLinks,      window->btnStoryProfile,  window->lstGoal,
-            window->lstTheme,      window->lstConstant};
+        const QList<QWidget*> expected = {window->btnAdd,
+                                          window->btnEdit,
+                                          window->btnDelete,
+                                          window->lstSidebar,
+                                          window->lstWorlds,
+                                          window->lstLocations,
+                                          window->lstCharacters,
+                                          window->lstTimeline,
+                                          window->lstPlotPoints,
+                                          window->lstWorldRules,
+                                          window->lstInteractions,
+                                          window->lstInventory,
+                                          window->btnOpen,
+                                          window->lstOtherFiles,
+                                          window->lstCultureSociety,
+                                          window->lstLoreHistory,
+                                          window->lstMagicScienceTech,
+                                          window->lstMetaProduction,
+                                          window->btnLinks,
+                                          window->btnStoryProfile,
+                                          window->lstGoal,
+                                          window->lstTheme,
+                                          window->lstConstant};
         // The order in which the focus chain meets the controls (list
         // viewports and scroll bars lie between them).
         QList<QWidget*> met;
@@ -229,17 +255,16 @@ private slots:
             return texts;
         };
         QCOMPARE(entries("FileMenu"),
-                 QStringList({"New Mythfolio|FileNewMythfolio|",
-                              "Load Mythfolio|FileLoadMythfolio|", "-|FileSeparator1|",
-                              "Export To Word...|FileExportToWord|",
-                              "Export To PDF...|FileExportToPDF|",
-                              "Export To Excel...|FileExportToExcel|", "-|UntitledSeparator|",
-                              "E&xit|FileQuit|"}));
-        QCOMPARE(entries("EditMenu"),
-                 QStringList({"&Undo|EditUndo|Ctrl+Z", "-|EditSeparator1|",
-                              "Cu&t|EditCut|Ctrl+X", "&Copy|EditCopy|Ctrl+C",
-                              "&Paste|EditPaste|Ctrl+V", "&Delete|EditClear|",
-                              "-|EditSeparator2|", "Select &All|EditSelectAll|Ctrl+A"}));
+                 QStringList(
+                     {"New Mythfolio|FileNewMythfolio|", "Load Mythfolio|FileLoadMythfolio|",
+                      "-|FileSeparator1|", "Export To Word...|FileExportToWord|",
+                      "Export To PDF...|FileExportToPDF|", "Export To Excel...|FileExportToExcel|",
+                      "-|UntitledSeparator|", "E&xit|FileQuit|"}));
+        QCOMPARE(
+            entries("EditMenu"),
+            QStringList({"&Undo|EditUndo|Ctrl+Z", "-|EditSeparator1|", "Cu&t|EditCut|Ctrl+X",
+                         "&Copy|EditCopy|Ctrl+C", "&Paste|EditPaste|Ctrl+V", "&Delete|EditClear|",
+                         "-|EditSeparator2|", "Select &All|EditSelectAll|Ctrl+A"}));
         QCOMPARE(entries("HelpMenu"),
                  QStringList({"Documentation|HelpDocumentation|", "-|UntitledSeparator0|",
                               "About|HelpAbout|", "License Agreement|HelpLicenseAgreement|"}));
