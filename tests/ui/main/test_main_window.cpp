@@ -140,6 +140,22 @@ private slots:
         QCOMPARE(shown, headers);
     }
 
+    void headersAreGreyBands()
+    {
+        auto window = NewMainWindow();
+        window->show();
+        for (SectionList* list : {window->lstWorlds, window->lstOtherFiles}) {
+            ChooseSection(*window, int(window->mSectionLists.indexOf(list)));
+            list->setVisible(true);
+            QApplication::processEvents();
+            QHeaderView* header = list->header();
+            const QImage band = header->grab().toImage();
+            // Past the last header's text, at its middle.
+            const QColor colour = band.pixelColor(band.width() - 12, band.height() / 2);
+            QCOMPARE(colour, QColor(224, 224, 224));
+        }
+    }
+
     void columnWidthsArePercentages()
     {
         auto window = NewMainWindow();
