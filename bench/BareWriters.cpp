@@ -47,8 +47,8 @@ void WriteZip(const ZipEntries& entries, const QString& path)
     if (!archive)
         throw std::runtime_error("cannot write " + path.toStdString());
     for (const auto& [name, bytes] : entries) {
-        zip_source_t* source = zip_source_buffer(archive, bytes.constData(),
-                                                 zip_uint64_t(bytes.size()), 0);
+        zip_source_t* source =
+            zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
         zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
     }
     if (zip_close(archive) != 0)
@@ -134,8 +134,7 @@ private:
     {
         mSheet = workbook_add_worksheet(mWorkbook, name.c_str());
         for (size_t column = 0; column < captions.size(); ++column) {
-            worksheet_write_string(mSheet, 0, lxw_col_t(column), captions[column].c_str(),
-                                   mHeader);
+            worksheet_write_string(mSheet, 0, lxw_col_t(column), captions[column].c_str(), mHeader);
             worksheet_set_column(mSheet, lxw_col_t(column), lxw_col_t(column), 30, nullptr);
         }
         mRow = 1;

@@ -5,6 +5,7 @@
 #include "BenchFiles.h"
 #include "EditorBench.h"
 #include "ExportBench.h"
+#include "ListBench.h"
 #include "Measure.h"
 #include "MythfolioGenerator.h"
 #include "PeakMemory.h"
@@ -20,6 +21,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -49,11 +51,14 @@ int main(int argc, char** argv)
     FileDialog::setTestMode(true);
 
     BenchFiles files;
+    std::string only;
     for (int arg = 1; arg < argc; ++arg)
         if (std::strcmp(argv[arg], "--quick") == 0)
             files.runs = files.largeRuns = 1;
         else if (std::strcmp(argv[arg], "--small-exports") == 0)
             files.exportsAtLarge = false;
+        else if (std::strcmp(argv[arg], "--only") == 0 && arg + 1 < argc)
+            only = argv[++arg]; // lists, editors, word, excel or pdf
 
     QTemporaryDir folder;
     if (!folder.isValid()) {
@@ -66,13 +71,26 @@ int main(int argc, char** argv)
     std::fflush(stdout);
 
     ResultTable table;
-    const EditorBench editors(files);
-    table.Add(editors.CharacterEditor());
-    table.Add(editors.LocationEditor());
+    const auto wanted = [&](const char* group) { return only.empty() || only == group; };
+    if (wanted("lists")) {
+        const ListBench lists(files);
+        table.Add(lists.LoadFile());
+        table.Add(lists.ReloadSection(0));
+        table.Add(lists.ReloadSection(2));
+        table.Add(lists.ReloadSection(8));
+    }
+    if (wanted("editors")) {
+        const EditorBench editors(files);
+        table.Add(editors.CharacterEditor());
+        table.Add(editors.LocationEditor());
+    }
     const ExportBench exports(files, folder.path());
-    table.Add(exports.Word());
-    table.Add(exports.Excel());
-    table.Add(exports.Pdf());
+    if (wanted("word"))
+        table.Add(exports.Word());
+    if (wanted("excel"))
+        table.Add(exports.Excel());
+    if (wanted("pdf"))
+        table.Add(exports.Pdf());
 
     table.Print(files.smallEntries, files.largeEntries);
     std::printf("\nPeak memory of the whole run: %.0f MB (target: every figure at N = %d under "

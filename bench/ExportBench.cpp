@@ -30,7 +30,8 @@ ExportBench::Pair ExportBench::MeasureSize(bool large, const QString& extension,
 {
     const QString dataFile = QString::fromStdString(mFiles.Path(large));
     const QString exported =
-        QDir(mOutFolder).filePath(QStringLiteral("Export%1%2").arg(mFiles.Entries(large)).arg(extension));
+        QDir(mOutFolder)
+            .filePath(QStringLiteral("Export%1%2").arg(mFiles.Entries(large)).arg(extension));
     SQLite::Database db(mFiles.Path(large), SQLite::OPEN_READWRITE);
     db.exec("PRAGMA foreign_keys = ON");
 
@@ -38,15 +39,16 @@ ExportBench::Pair ExportBench::MeasureSize(bool large, const QString& extension,
     pair.figure = MeasureMedian(mFiles.ExportRuns(large), [&] {
         FileDialog::setNextFileName(exported);
         bool done = false;
-        const double ms = MillisecondsOf(
-            [&] { done = command(&db, dataFile, [](const QString&) {}); });
+        const double ms =
+            MillisecondsOf([&] { done = command(&db, dataFile, [](const QString&) {}); });
         if (!done)
             throw std::runtime_error("the export " + extension.toStdString() + " failed");
         return ms;
     });
     const std::function<void()> floorRun = floor(mFiles.Path(large), exported);
-    pair.floor = MeasureMedian(mFiles.ExportRuns(large), [&] { return MillisecondsOf(floorRun); })
-                     .milliseconds;
+    pair.floor = MeasureMedian(mFiles.ExportRuns(large), [&] {
+                     return MillisecondsOf(floorRun);
+                 }).milliseconds;
     return pair;
 }
 

@@ -35,8 +35,8 @@ private:
         Figure figure;
         double floor = 0;
     };
-    using Floor = std::function<std::function<void()>(const std::string& mythfolio,
-                                                      const QString& exported)>;
+    using Floor =
+        std::function<std::function<void()>(const std::string& mythfolio, const QString& exported)>;
     Pair MeasureSize(bool large, const QString& extension, const Command& command,
                      const Floor& floor) const;
     ResultRow Measure(const std::string& name, const QString& extension, const Command& command,
