@@ -4,6 +4,7 @@
 
 #include "data/MythfolioSupport.h"
 #include "ui/main/SectionList.h"
+#include "ui/main/SectionRow.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
@@ -21,14 +22,14 @@ void winMain::LoadSection(SectionList* list, const QString& sql, const QList<Cel
     try {
         SQLite::Statement query(*mDB, sql.toStdString());
         while (query.executeStep()) {
-            QStringList texts;
+            QList<QByteArray> texts;
             texts.reserve(cells.size());
             for (const Cell& cell : cells) {
                 const SQLite::Column value = query.getColumn(cell.column);
-                texts << (cell.integer ? QString::number(value.getInt64())
-                                       : QString::fromStdString(value.getString()));
+                texts << (cell.integer ? QByteArray::number(value.getInt64())
+                                       : QByteArray(value.getText(), value.getBytes()));
             }
-            auto* item = new QTreeWidgetItem(texts);
+            auto* item = new SectionRow(texts);
             SectionList::SetRowTag(item, query.getColumn(0).getInt64());
             rows << item;
         }
