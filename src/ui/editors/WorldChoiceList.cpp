@@ -1,5 +1,7 @@
 #include "ui/editors/WorldChoiceList.h"
 
+#include "ui/editors/ChoiceRows.h"
+
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
@@ -16,12 +18,11 @@ void WorldChoiceList::Fill(SQLite::Database* db, QComboBox* popup, qint64 worldI
     if (db) {
         try {
             SQLite::Statement query(*db, "SELECT ID, Name FROM Worlds ORDER BY Name");
+            ChoiceRows rows(popup);
             while (query.executeStep()) {
                 const QString name = QString::fromStdString(query.getColumn("Name").getString());
                 const qint64 id = query.getColumn("ID").getInt64();
-                popup->addItem(name, id);
-                if (worldID != 0 && id == worldID)
-                    popup->setCurrentIndex(popup->count() - 1);
+                rows.Add(name, id, worldID != 0 && id == worldID);
             }
         } catch (const std::exception& e) {
             mComplete = false;

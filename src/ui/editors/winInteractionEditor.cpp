@@ -1,6 +1,7 @@
 #include "ui/editors/winInteractionEditor.h"
 
 #include "ui/common/MessageBox.h"
+#include "ui/editors/ChoiceRows.h"
 #include "ui/editors/EditorSupport.h"
 
 #include <SQLiteCpp/Column.h>
@@ -94,11 +95,11 @@ bool winInteractionEditor::PopulateCharacters(QComboBox* popup, qint64 character
         return true;
     try {
         SQLite::Statement query(*mDB, "SELECT ID, Name FROM Characters ORDER BY Name");
+        ChoiceRows rows(popup);
         while (query.executeStep()) {
             const qint64 id = query.getColumn("ID").getInt64();
-            popup->addItem(ColumnText(query.getColumn("Name")), id);
-            if (characterID != 0 && id == characterID)
-                popup->setCurrentIndex(popup->count() - 1);
+            rows.Add(ColumnText(query.getColumn("Name")), id,
+                     characterID != 0 && id == characterID);
         }
         return true;
     } catch (const std::exception& failure) {
