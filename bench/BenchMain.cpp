@@ -83,6 +83,7 @@ int main(int argc, char** argv)
         const EditorBench editors(files);
         table.Add(editors.CharacterEditor());
         table.Add(editors.LocationEditor());
+        table.Add(editors.InteractionEditor());
     }
     const ExportBench exports(files, folder.path());
     if (wanted("word"))

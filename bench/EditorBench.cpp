@@ -4,6 +4,7 @@
 #include "SqliteFloor.h"
 
 #include "ui/editors/winCharacterEditor.h"
+#include "ui/editors/winInteractionEditor.h"
 #include "ui/editors/winLocationEditor.h"
 
 #include <SQLiteCpp/Database.h>
@@ -100,5 +101,20 @@ ResultRow EditorBench::LocationEditor() const
         [](SqliteFloor& sqlite, qint64 record) {
             sqlite.StepThrough(ProgramStatements::kLocationByID, record);
             sqlite.StepThrough(ProgramStatements::kWorldChoices);
+        });
+}
+
+ResultRow EditorBench::InteractionEditor() const
+{
+    return Measure(
+        "Open interaction editor (2 x N chars)",
+        [](SQLite::Database* db, qint64 record) {
+            winInteractionEditor editor;
+            editor.EditInteraction(db, record);
+        },
+        [](SqliteFloor& sqlite, qint64 record) {
+            sqlite.StepThrough(ProgramStatements::kInteractionByID, record);
+            sqlite.StepThrough(ProgramStatements::kCharacterChoices);
+            sqlite.StepThrough(ProgramStatements::kCharacterChoices);
         });
 }

@@ -22,6 +22,7 @@ public:
 
     ResultRow CharacterEditor() const;
     ResultRow LocationEditor() const;
+    ResultRow InteractionEditor() const;
 
 private:
     // enter(connection, record ID) opens the editor; floor(floor, record ID)

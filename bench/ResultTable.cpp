@@ -58,10 +58,10 @@ std::vector<std::string> ResultTable::MissedTargets(const ResultRow& row) const
 
 void ResultTable::Print(int smallEntries, int largeEntries) const
 {
-    std::printf("\n%-34s | %-31s | %-31s | %7s | %8s | %s\n", "",
+    std::printf("\n%-38s | %-31s | %-31s | %7s | %8s | %s\n", "",
                 ("N = " + std::to_string(smallEntries)).c_str(),
                 ("N = " + std::to_string(largeEntries)).c_str(), "", "peak", "");
-    std::printf("%-34s | %9s %9s %7s | %9s %9s %7s | %7s | %8s | %s\n", "measurement (ms)",
+    std::printf("%-38s | %9s %9s %7s | %9s %9s %7s | %7s | %8s | %s\n", "measurement (ms)",
                 "figure", "floor", "ratio", "figure", "floor", "ratio", "growth", "MB", "targets");
     for (const ResultRow& row : mRows) {
         const std::string large =
@@ -74,7 +74,7 @@ void ResultTable::Print(int smallEntries, int largeEntries) const
         std::string verdict = missed.empty() ? "hold" : "MISSED:";
         for (const std::string& target : missed)
             verdict += " " + target + ";";
-        std::printf("%-34s | %s | %s | %7s | %8.0f | %s\n", row.name.c_str(),
+        std::printf("%-38s | %s | %s | %7s | %8.0f | %s\n", row.name.c_str(),
                     Cells(row.small, row.smallFloor).c_str(), large.c_str(), growth.c_str(), peak,
                     verdict.c_str());
     }
