@@ -2,6 +2,8 @@
 
 #include "export/DocxParagraphStyle.h"
 
+#include <iterator>
+
 DocxParagraph::DocxParagraph(const QString& text) { mRuns.emplace_back(text); }
 
 DocxRun& DocxParagraph::AppendRun(const QString& text) { return mRuns.emplace_back(text); }
@@ -10,7 +12,7 @@ DocxRun* DocxParagraph::Run(int index)
 {
     if (index < 0 || index >= static_cast<int>(mRuns.size()))
         return nullptr;
-    return &mRuns[static_cast<size_t>(index)];
+    return &*std::next(mRuns.begin(), index);
 }
 
 void DocxParagraph::SetStyle(const DocxParagraphStyle& style) { mStyleId = style.styleId; }

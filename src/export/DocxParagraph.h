@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include <deque>
+#include <list>
 
 struct DocxParagraphStyle;
 
@@ -28,10 +28,12 @@ public:
     void SetAlignment(DocxAlignment alignment) { mAlignment = alignment; }
     DocxAlignment alignment() const { return mAlignment; }
 
-    const std::deque<DocxRun>& runs() const { return mRuns; }
+    const std::list<DocxRun>& runs() const { return mRuns; }
 
 private:
-    std::deque<DocxRun> mRuns;
+    // A list keeps references to runs valid and, unlike a deque, costs a
+    // paragraph of one or two runs no block allocation up front.
+    std::list<DocxRun> mRuns;
     QString mStyleId;
     DocxAlignment mAlignment = DocxAlignment::Default;
 };

@@ -70,24 +70,23 @@ void WriteTextPiece(QXmlStreamWriter& xml, const QString& piece)
 void WriteRunContent(QXmlStreamWriter& xml, const QString& text)
 {
     const QString safe = XmlSafeText(text);
-    QString piece;
+    // Pieces are cut out whole between the breaks: most texts are one piece.
+    qsizetype start = 0;
     for (qsizetype i = 0; i < safe.size(); ++i) {
         const QChar c = safe.at(i);
-        if (c != u'\n' && c != u'\r' && c != u'\t') {
-            piece.append(c);
+        if (c != u'\n' && c != u'\r' && c != u'\t')
             continue;
-        }
-        WriteTextPiece(xml, piece);
-        piece.clear();
+        WriteTextPiece(xml, safe.mid(start, i - start));
         if (c == u'\t') {
             xml.writeEmptyElement(QStringLiteral("w:tab"));
-            continue;
+        } else {
+            if (c == u'\r' && i + 1 < safe.size() && safe.at(i + 1) == u'\n')
+                ++i;
+            xml.writeEmptyElement(QStringLiteral("w:br"));
         }
-        if (c == u'\r' && i + 1 < safe.size() && safe.at(i + 1) == u'\n')
-            ++i;
-        xml.writeEmptyElement(QStringLiteral("w:br"));
+        start = i + 1;
     }
-    WriteTextPiece(xml, piece);
+    WriteTextPiece(xml, start == 0 ? safe : safe.mid(start));
 }
 
 void WriteParagraph(QXmlStreamWriter& xml, const DocxParagraph& paragraph)
