@@ -52,11 +52,14 @@ int main(int argc, char** argv)
 
     BenchFiles files;
     std::string only;
+    bool keep = false;
     for (int arg = 1; arg < argc; ++arg)
         if (std::strcmp(argv[arg], "--quick") == 0)
             files.runs = files.largeRuns = 1;
         else if (std::strcmp(argv[arg], "--small-exports") == 0)
             files.exportsAtLarge = false;
+        else if (std::strcmp(argv[arg], "--keep") == 0)
+            keep = true; // leave the generated and exported files for a look
         else if (std::strcmp(argv[arg], "--only") == 0 && arg + 1 < argc)
             only = argv[++arg]; // lists, editors, word, excel or pdf
 
@@ -65,6 +68,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "No temporary folder: %s\n", qPrintable(folder.errorString()));
         return 2;
     }
+    folder.setAutoRemove(!keep);
     GenerateFiles(folder, files);
     std::printf("Median of %d runs (N = %d) and %d runs (N = %d); times in milliseconds.\n",
                 files.runs, files.smallEntries, files.largeRuns, files.largeEntries);
