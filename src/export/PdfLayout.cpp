@@ -54,24 +54,73 @@ void PdfLayout::PDFDrawSingleLine(const QString& text, double fontSize, bool bol
 
 void PdfLayout::PDFWriteWrappedLine(const QString& text, double fontSize, bool bold, bool underline)
 {
-    const double usable = UsableWidth();
-    QString pending;
     // Only the single blank separates words; a tab stays inside its word.
-    for (const QString& word : text.split(QLatin1Char(' '))) {
-        if (word.isEmpty())
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QString pending;
+    qsizetype next = 0;
+    while (next < words.size()) {
+        if (pending.isEmpty()) {
+            pending = BreakOverlongWord(words[next++], fontSize, bold, underline);
             continue;
-        const QString candidate = pending.isEmpty() ? word : pending + QLatin1Char(' ') + word;
-        if (pending.isEmpty() || usable >= MeasureText(candidate, fontSize, bold)) {
-            pending = candidate;
-        } else {
-            PDFDrawSingleLine(pending, fontSize, bold, underline);
-            pending = word;
         }
-        if (pending == word)
-            pending = BreakOverlongWord(word, fontSize, bold, underline);
+        const qsizetype end = next + WordsThatFit(pending, words, next, fontSize, bold);
+        for (; next < end; ++next)
+            pending += QLatin1Char(' ') + words[next];
+        if (next < words.size()) {
+            PDFDrawSingleLine(pending, fontSize, bold, underline);
+            pending.clear();
+        }
     }
     if (!pending.trimmed().isEmpty())
         PDFDrawSingleLine(pending, fontSize, bold, underline);
+}
+
+qsizetype PdfLayout::WordsThatFit(const QString& pending, const QStringList& words, qsizetype next,
+                                  double fontSize, bool bold)
+{
+    // The greedy wrap takes words while the line, measured as one text, still
+    // fits. A line only grows wider with each word, so the first word that
+    // no longer fits is found from a guess made of the words' own widths and
+    // then settled by measuring the whole line, instead of measuring the
+    // line again after every word.
+    const double usable = UsableWidth();
+    const auto fits = [&](qsizetype count) {
+        if (count == 0)
+            return true;
+        QString candidate = pending;
+        for (qsizetype index = next; index < next + count; ++index)
+            candidate += QLatin1Char(' ') + words[index];
+        return usable >= MeasureText(candidate, fontSize, bold);
+    };
+    const qsizetype available = words.size() - next;
+    const double blank = WordWidth(QStringLiteral(" "), fontSize, bold);
+    double estimate = WordWidth(pending, fontSize, bold);
+    qsizetype count = 0;
+    while (count < available) {
+        estimate += blank + WordWidth(words[next + count], fontSize, bold);
+        if (estimate > usable)
+            break;
+        ++count;
+    }
+    if (fits(count)) {
+        while (count < available && fits(count + 1))
+            ++count;
+    } else {
+        while (!fits(--count)) {
+        }
+    }
+    return count;
+}
+
+double PdfLayout::WordWidth(const QString& word, double fontSize, bool bold)
+{
+    QHash<QString, double>& widths = mWordWidths[{fontSize, bold}];
+    const auto known = widths.constFind(word);
+    if (known != widths.constEnd())
+        return *known;
+    const double width = MeasureText(word, fontSize, bold);
+    widths.insert(word, width);
+    return width;
 }
 
 void PdfLayout::PDFWriteParagraph(const QString& text, double fontSize, bool bold, bool underline)
@@ -106,7 +155,7 @@ double PdfLayout::MeasureText(const QString& text, double fontSize, bool bold)
 QString PdfLayout::BreakOverlongWord(const QString& word, double fontSize, bool bold,
                                      bool underline)
 {
-    if (MeasureText(word, fontSize, bold) <= UsableWidth())
+    if (WordWidth(word, fontSize, bold) <= UsableWidth())
         return word;
     const QList<qsizetype> ends = CharacterEnds(word);
     qsizetype start = 0;

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <map>
+#include <utility>
 
 class PdfCanvas;
 
@@ -35,6 +40,12 @@ public:
 private:
     double UsableWidth() const;
     double MeasureText(const QString& text, double fontSize, bool bold);
+    // How many of `words`, from `next` on, still fit on the line after
+    // `pending`, each after one blank.
+    qsizetype WordsThatFit(const QString& pending, const QStringList& words, qsizetype next,
+                           double fontSize, bool bold);
+    // The width of one word alone, measured once per font.
+    double WordWidth(const QString& word, double fontSize, bool bold);
     // Draws the leading pieces of a word too wide for a line, cut between
     // characters, and returns the piece that still fits on a line.
     QString BreakOverlongWord(const QString& word, double fontSize, bool bold, bool underline);
@@ -48,4 +59,5 @@ private:
     PdfMargins mMargins;
     double mLineSpacing;
     double mY;
+    std::map<std::pair<double, bool>, QHash<QString, double>> mWordWidths;
 };
