@@ -10,9 +10,8 @@
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 
-#include <QBuffer>
-#include <QFile>
 #include <QPdfWriter>
+#include <QTemporaryFile>
 
 #include <stdexcept>
 
@@ -39,20 +38,21 @@ PdfExporter::PdfExporter(SQLite::Database& db, const QString& dataFileDisplayNam
 
 void PdfExporter::Write(const QString& path)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
+    // The pages go to a file beside the target, not into memory: a large
+    // mythfolio makes a PDF of hundreds of megabytes.
+    QTemporaryFile pages(path + QStringLiteral(".pages"));
+    if (!pages.open())
+        throw std::runtime_error(pages.errorString().toStdString());
     {
-        QPdfWriter writer(&buffer);
+        QPdfWriter writer(&pages);
         PdfPainterCanvas canvas(writer);
         WriteDocument(canvas);
         canvas.Finish();
     }
-    const QByteArray pdf = PdfInfo::SetDocumentInformation(
-        buffer.data(), QStringLiteral("Zelkaro Mythfolio"), mDisplayName);
-
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.flush())
-        throw std::runtime_error(file.errorString().toStdString());
+    if (!pages.flush())
+        throw std::runtime_error(pages.errorString().toStdString());
+    PdfInfo::SetDocumentInformation(pages.fileName(), path, QStringLiteral("Zelkaro Mythfolio"),
+                                    mDisplayName);
 }
 
 void PdfExporter::WriteDocument(PdfCanvas& canvas)
