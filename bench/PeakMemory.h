@@ -12,7 +12,7 @@ void Reset();
 // The high-water mark in megabytes (VmHWM, or getrusage's maxrss without /proc).
 double Megabytes();
 
-// The most the process held since it started (getrusage's maxrss).
+// The most the process held since it started.
 double ProcessMegabytes();
 
 } // namespace PeakMemory
