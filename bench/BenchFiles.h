@@ -11,12 +11,13 @@ struct BenchFiles {
     std::string large;
     int runs = 5;
     int largeRuns = 3;
-    // The exports of 160,000 entries take long: fewer runs, and only on request.
+    // An export of 160,000 entries takes minutes: fewer runs.
+    int exportRuns = 3;
     int largeExportRuns = 1;
     bool exportsAtLarge = true;
 
     const std::string& Path(bool isLarge) const { return isLarge ? large : small; }
     int Entries(bool isLarge) const { return isLarge ? largeEntries : smallEntries; }
     int Runs(bool isLarge) const { return isLarge ? largeRuns : runs; }
-    int ExportRuns(bool isLarge) const { return isLarge ? largeExportRuns : runs; }
+    int ExportRuns(bool isLarge) const { return isLarge ? largeExportRuns : exportRuns; }
 };

@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     bool keep = false;
     for (int arg = 1; arg < argc; ++arg)
         if (std::strcmp(argv[arg], "--quick") == 0)
-            files.runs = files.largeRuns = 1;
+            files.runs = files.largeRuns = files.exportRuns = 1;
         else if (std::strcmp(argv[arg], "--small-exports") == 0)
             files.exportsAtLarge = false;
         else if (std::strcmp(argv[arg], "--keep") == 0)
@@ -70,8 +70,10 @@ int main(int argc, char** argv)
     }
     folder.setAutoRemove(!keep);
     GenerateFiles(folder, files);
-    std::printf("Median of %d runs (N = %d) and %d runs (N = %d); times in milliseconds.\n",
-                files.runs, files.smallEntries, files.largeRuns, files.largeEntries);
+    std::printf("Median of %d runs (N = %d) and %d runs (N = %d); exports %d and %d runs; times "
+                "in milliseconds.\n",
+                files.runs, files.smallEntries, files.largeRuns, files.largeEntries,
+                files.exportRuns, files.largeExportRuns);
     std::fflush(stdout);
 
     ResultTable table;
