@@ -1,7 +1,12 @@
 #include "export/DocxDocument.h"
 
+#include "export/DocxException.h"
 #include "export/DocxXml.h"
 #include "export/ZipArchiveWriter.h"
+
+#include <QTemporaryFile>
+
+#include <zip.h>
 
 DocxDocument::DocxDocument()
 {
@@ -22,9 +27,14 @@ DocxParagraph& DocxDocument::AppendParagraph(const QString& text)
 void DocxDocument::Save(const QString& path) const
 {
     ZipArchiveWriter zip(path);
+    // The body of a large mythfolio runs to hundreds of megabytes of XML: it
+    // waits for the zip in a temporary file, not in memory.
+    QTemporaryFile body;
+    if (!body.open() || !DocxXml::WriteDocumentXml(*this, &body) || !body.flush())
+        throw DocxException(body.errorString().toStdString(), ZIP_ER_WRITE);
     zip.AddFile(QStringLiteral("[Content_Types].xml"), DocxXml::ContentTypesXml());
     zip.AddFile(QStringLiteral("_rels/.rels"), DocxXml::PackageRelationshipsXml());
-    zip.AddFile(QStringLiteral("word/document.xml"), DocxXml::DocumentXml(*this));
+    zip.AddFileFromPath(QStringLiteral("word/document.xml"), body.fileName());
     zip.AddFile(QStringLiteral("word/_rels/document.xml.rels"),
                 DocxXml::DocumentRelationshipsXml());
     zip.AddFile(QStringLiteral("word/styles.xml"), DocxXml::StylesXml(*this));

@@ -2,6 +2,7 @@
 
 #include "export/DocxDocument.h"
 
+#include <QBuffer>
 #include <QXmlStreamWriter>
 
 #include <functional>
@@ -15,13 +16,21 @@ const QString kMainNamespace =
 const QString kRelationshipsNamespace =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 
-QByteArray WritePart(const std::function<void(QXmlStreamWriter&)>& body)
+bool WritePartTo(QIODevice* device, const std::function<void(QXmlStreamWriter&)>& body)
 {
-    QByteArray bytes;
-    QXmlStreamWriter xml(&bytes);
+    QXmlStreamWriter xml(device);
     xml.writeStartDocument(QStringLiteral("1.0"), true);
     body(xml);
     xml.writeEndDocument();
+    return !xml.hasError();
+}
+
+QByteArray WritePart(const std::function<void(QXmlStreamWriter&)>& body)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    WritePartTo(&buffer, body);
     return bytes;
 }
 
@@ -249,9 +258,9 @@ QByteArray DocumentRelationshipsXml()
     });
 }
 
-QByteArray DocumentXml(const DocxDocument& document)
+bool WriteDocumentXml(const DocxDocument& document, QIODevice* device)
 {
-    return WritePart([&document](QXmlStreamWriter& xml) {
+    return WritePartTo(device, [&document](QXmlStreamWriter& xml) {
         xml.writeStartElement(QStringLiteral("w:document"));
         xml.writeNamespace(kMainNamespace, QStringLiteral("w"));
         xml.writeNamespace(kRelationshipsNamespace, QStringLiteral("r"));

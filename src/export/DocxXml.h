@@ -4,6 +4,7 @@
 #include <QString>
 
 class DocxDocument;
+class QIODevice;
 
 // The XML parts of a .docx package, in the element order the
 // WordprocessingML schema requires.
@@ -12,7 +13,9 @@ namespace DocxXml {
 QByteArray ContentTypesXml();
 QByteArray PackageRelationshipsXml();
 QByteArray DocumentRelationshipsXml();
-QByteArray DocumentXml(const DocxDocument& document);
+// The body goes straight to `device`: for a large mythfolio it runs to
+// hundreds of megabytes. False when the device could not take it all.
+bool WriteDocumentXml(const DocxDocument& document, QIODevice* device);
 QByteArray StylesXml(const DocxDocument& document);
 
 // `text` without the characters XML 1.0 does not allow (control characters

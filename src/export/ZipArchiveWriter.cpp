@@ -38,8 +38,19 @@ void ZipArchiveWriter::AddFile(const QString& name, const QByteArray& bytes)
     if (!mArchive)
         throw DocxException("The archive is closed.", ZIP_ER_INVAL);
     const QByteArray& kept = mContents.emplace_back(bytes);
-    zip_source_t* source =
-        zip_source_buffer(mArchive, kept.constData(), static_cast<zip_uint64_t>(kept.size()), 0);
+    AddSource(name, zip_source_buffer(mArchive, kept.constData(),
+                                      static_cast<zip_uint64_t>(kept.size()), 0));
+}
+
+void ZipArchiveWriter::AddFileFromPath(const QString& name, const QString& path)
+{
+    if (!mArchive)
+        throw DocxException("The archive is closed.", ZIP_ER_INVAL);
+    AddSource(name, zip_source_file(mArchive, QFile::encodeName(path).constData(), 0, 0));
+}
+
+void ZipArchiveWriter::AddSource(const QString& name, zip_source_t* source)
+{
     if (source && zip_file_add(mArchive, name.toUtf8().constData(), source,
                                ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) >= 0)
         return;
