@@ -1,5 +1,6 @@
 #include "PeakMemory.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -19,6 +20,9 @@ double gProcessPeak = 0;
 void Reset()
 {
     gProcessPeak = std::max(gProcessPeak, Megabytes());
+    // What earlier work freed but the allocator still holds is no part of
+    // the next figure.
+    malloc_trim(0);
     std::ofstream clear("/proc/self/clear_refs");
     clear << "5";
 }
