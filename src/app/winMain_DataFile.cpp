@@ -94,8 +94,12 @@ void winMain::SetCurrentDatabase(std::unique_ptr<SQLite::Database> db, const QSt
 {
     // The new connection is made ready before the old one is let go, so a
     // failure here leaves the previous mythfolio open and usable.
-    if (db)
+    if (db) {
         db->exec("PRAGMA foreign_keys = ON");
+        // Room for the lists' sorts of a large mythfolio in memory (64 MB at
+        // most, taken only as needed), rather than in temporary files.
+        db->exec("PRAGMA cache_size = -65536");
+    }
     CloseCurrentDatabase();
     mDB = std::move(db);
     mDatabaseFile = dataFile;
