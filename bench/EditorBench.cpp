@@ -49,6 +49,7 @@ Figure EditorBench::MeasureOpening(bool large, const Enter& enter) const
     // The editors get the connection the main window holds: opened once.
     SQLite::Database db(mFiles.Path(large), SQLite::OPEN_READWRITE);
     db.exec("PRAGMA foreign_keys = ON");
+    db.exec("PRAGMA cache_size = -65536");
     return MeasureMedian(mFiles.Runs(large),
                          [&] { return TimeUntilShown([&] { enter(&db, record); }); });
 }

@@ -34,6 +34,7 @@ ExportBench::Pair ExportBench::MeasureSize(bool large, const QString& extension,
             .filePath(QStringLiteral("Export%1%2").arg(mFiles.Entries(large)).arg(extension));
     SQLite::Database db(mFiles.Path(large), SQLite::OPEN_READWRITE);
     db.exec("PRAGMA foreign_keys = ON");
+    db.exec("PRAGMA cache_size = -65536");
 
     Pair pair;
     pair.figure = MeasureMedian(mFiles.ExportRuns(large), [&] {

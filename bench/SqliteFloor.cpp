@@ -20,6 +20,7 @@ SqliteFloor::SqliteFloor(const std::string& path)
 {
     Check(mDB, sqlite3_open_v2(path.c_str(), &mDB, SQLITE_OPEN_READWRITE, nullptr));
     Check(mDB, sqlite3_exec(mDB, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr));
+    Check(mDB, sqlite3_exec(mDB, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr));
 }
 
 SqliteFloor::~SqliteFloor() { sqlite3_close(mDB); }
