@@ -1,0 +1,191 @@
+// The program killed (SIGKILL) in the middle of a save must leave a mythfolio
+// that passes SQLite's integrity check and holds every save that finished.
+//
+// The test starts this same executable again as a child (MYTHFOLIO_KILL_CHILD
+// names the loop it runs), lets it save over and over through the real editor
+// window, kills it at a random moment and then inspects what is on disk.
+// MYTHFOLIO_KILL_ROUNDS runs more rounds by hand.
+
+#include "data/DatabaseSchema.h"
+#include "support/TempMythfolio.h"
+#include "ui/common/MessageBox.h"
+#include "ui/editors/winStructuredEntryEditor.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdio>
+
+namespace {
+
+const char* const kChildVariable = "MYTHFOLIO_KILL_CHILD";
+
+// Large enough that a save writes many pages, so a kill often lands inside one.
+QString DetailsOfEntry(int n)
+{
+    return QStringLiteral("Entry %1 details \u00e9\u4e2d\U0001F600\n").arg(n).repeated(3000);
+}
+
+void ReportLine(const QString& line)
+{
+    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+// Child: add goals through the editor window, one after another, and report
+// each save once the window has returned from it.
+int RunSaveLoop(const QString& path)
+{
+    MessageBox::setTestMode(true);
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+    DatabaseSchema::InitializeDatabaseSchema(&db);
+    for (int n = 1;; ++n) {
+        QTimer::singleShot(0, [n] {
+            auto* editor =
+                qobject_cast<winStructuredEntryEditor*>(QApplication::activeModalWidget());
+            if (!editor)
+                return;
+            editor->txtTitle()->setText(QStringLiteral("Entry %1").arg(n));
+            editor->txtDetails()->setPlainText(DetailsOfEntry(n));
+            editor->btnSave()->click();
+        });
+        winStructuredEntryEditor editor;
+        if (!editor.EditEntry(&db, 8, 0)) {
+            ReportLine(QStringLiteral("failed: ") + MessageBox::lastMessage());
+            return 2;
+        }
+        ReportLine(QStringLiteral("saved %1").arg(n));
+    }
+}
+
+int RunChild(const QString& loop, const QString& path)
+{
+    if (loop == QLatin1String("save"))
+        return RunSaveLoop(path);
+    ReportLine(QStringLiteral("failed: unknown loop ") + loop);
+    return 2;
+}
+
+// The numbers the child reported after "<verb> ".
+QList<int> ReportedNumbers(const QByteArray& output, const QByteArray& verb)
+{
+    QList<int> numbers;
+    for (const QByteArray& line : output.split('\n')) {
+        if (line.startsWith(verb + ' '))
+            numbers << line.mid(verb.size() + 1).toInt();
+    }
+    return numbers;
+}
+
+// Runs the child until it has reported `before` completed writes, then lets
+// it go on for a random time and kills it. Returns everything it printed.
+QByteArray RunAndKill(const QString& loop, const QString& path, const QByteArray& verb, int before,
+                      quint32 seed)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kChildVariable), loop);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {path});
+    if (!child.waitForStarted(10000))
+        return "failed: child did not start";
+
+    QByteArray output;
+    QElapsedTimer clock;
+    clock.start();
+    while (ReportedNumbers(output, verb).size() < before && clock.elapsed() < 60000 &&
+           child.state() == QProcess::Running) {
+        child.waitForReadyRead(200);
+        output += child.readAllStandardOutput();
+    }
+    const qint64 oneWrite = qMax<qint64>(20, clock.elapsed() / qMax(1, before));
+    QRandomGenerator random(seed);
+    QTest::qSleep(random.bounded(int(qMin<qint64>(oneWrite * 2, 5000))));
+
+    child.kill();
+    child.waitForFinished(10000);
+    output += child.readAllStandardOutput();
+    return output;
+}
+
+QString IntegrityCheck(const QString& path)
+{
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+    SQLite::Statement check(db, "PRAGMA integrity_check");
+    QStringList problems;
+    while (check.executeStep())
+        problems << QString::fromStdString(check.getColumn(0).getString());
+    return problems.join(QLatin1Char('\n'));
+}
+
+int KillRounds() { return qMax(1, qEnvironmentVariableIntValue("MYTHFOLIO_KILL_ROUNDS")); }
+
+} // namespace
+
+class TestKillDuringWrite : public QObject {
+    Q_OBJECT
+private slots:
+    void killDuringSave_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        const int rounds = 4 * KillRounds();
+        for (int round = 0; round < rounds; ++round) {
+            const quint32 seed = QRandomGenerator::global()->generate();
+            QTest::addRow("round %d seed %u", round, seed) << seed;
+        }
+    }
+
+    void killDuringSave()
+    {
+        QFETCH(quint32, seed);
+        TempMythfolio file;
+        const QString path = file.path();
+
+        const QByteArray output = RunAndKill(QStringLiteral("save"), path, "saved", 2, seed);
+        QVERIFY2(!output.contains("failed"), output.constData());
+        const QList<int> saved = ReportedNumbers(output, "saved");
+        QVERIFY2(saved.size() >= 2, output.constData());
+
+        QCOMPARE(IntegrityCheck(path), QStringLiteral("ok"));
+        SQLite::Database db(path.toStdString(), SQLite::OPEN_READONLY);
+        SQLite::Statement rows(db, "SELECT Title, Details FROM Goals ORDER BY ID");
+        QStringList titles;
+        while (rows.executeStep()) {
+            const QString title = QString::fromStdString(rows.getColumn(0).getString());
+            const int n = title.section(QLatin1Char(' '), 1).toInt();
+            // A row is either all there or not there at all.
+            QCOMPARE(QString::fromStdString(rows.getColumn(1).getString()),
+                     DetailsOfEntry(n).trimmed());
+            titles << title;
+        }
+        for (int n : saved)
+            QVERIFY2(titles.contains(QStringLiteral("Entry %1").arg(n)),
+                     qPrintable(QStringLiteral("completed save %1 is missing").arg(n)));
+        // The child may have been killed between a commit and its report.
+        QVERIFY(titles.size() <= saved.size() + 1);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString loop = qEnvironmentVariable(kChildVariable);
+    if (!loop.isEmpty())
+        return RunChild(loop, QCoreApplication::arguments().value(1));
+    TestKillDuringWrite test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_kill_during_write.moc"
