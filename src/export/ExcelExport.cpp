@@ -1,6 +1,7 @@
 #include "export/ExcelExport.h"
 
 #include "data/FileTypeGroup1.h"
+#include "export/ExcelExporter.h"
 #include "export/ExportCommand.h"
 
 namespace ExcelExport {
@@ -8,11 +9,12 @@ namespace ExcelExport {
 bool Run(SQLite::Database* db, const QString& dataFilePath,
          const std::function<void(const QString&)>& setStatus)
 {
-    const ExportCommand command{QStringLiteral("Export Mythfolio to Excel"), QStringLiteral(".xlsx"),
-                                FileTypeGroup1::Xlsx(), QStringLiteral("Exported to Excel: ")};
-    return RunExport(db, dataFilePath, command,
-                     [](const QString&) { throw ExportRefused("Unable to create the Excel workbook."); },
-                     setStatus);
+    const ExportCommand command{QStringLiteral("Export Mythfolio to Excel"),
+                                QStringLiteral(".xlsx"), FileTypeGroup1::Xlsx(),
+                                QStringLiteral("Exported to Excel: ")};
+    return RunExport(
+        db, dataFilePath, command,
+        [db](const QString& temporaryPath) { ExcelExporter(*db).Write(temporaryPath); }, setStatus);
 }
 
 } // namespace ExcelExport

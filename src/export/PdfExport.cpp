@@ -1,7 +1,9 @@
 #include "export/PdfExport.h"
 
+#include "data/CurrentFile.h"
 #include "data/FileTypeGroup1.h"
 #include "export/ExportCommand.h"
+#include "export/PdfExporter.h"
 
 namespace PdfExport {
 
@@ -10,9 +12,12 @@ bool Run(SQLite::Database* db, const QString& dataFilePath,
 {
     const ExportCommand command{QStringLiteral("Export Mythfolio to PDF"), QStringLiteral(".pdf"),
                                 FileTypeGroup1::Pdf(), QStringLiteral("Exported to PDF: ")};
-    return RunExport(db, dataFilePath, command,
-                     [](const QString&) { throw ExportRefused("Unable to create the PDF document."); },
-                     setStatus);
+    return RunExport(
+        db, dataFilePath, command,
+        [db, dataFilePath](const QString& temporaryPath) {
+            PdfExporter(*db, CurrentFile::DisplayName(dataFilePath)).Write(temporaryPath);
+        },
+        setStatus);
 }
 
 } // namespace PdfExport

@@ -1,7 +1,9 @@
 #include "export/WordExport.h"
 
+#include "data/CurrentFile.h"
 #include "data/FileTypeGroup1.h"
 #include "export/ExportCommand.h"
+#include "export/WordExporter.h"
 
 namespace WordExport {
 
@@ -10,9 +12,12 @@ bool Run(SQLite::Database* db, const QString& dataFilePath,
 {
     const ExportCommand command{QStringLiteral("Export Mythfolio to Word"), QStringLiteral(".docx"),
                                 FileTypeGroup1::Docx(), QStringLiteral("Exported to Word: ")};
-    return RunExport(db, dataFilePath, command,
-                     [](const QString&) { throw ExportRefused("Unable to create the Word document."); },
-                     setStatus);
+    return RunExport(
+        db, dataFilePath, command,
+        [db, &dataFilePath](const QString& temporaryPath) {
+            WordExporter(*db, CurrentFile::DisplayName(dataFilePath)).ExportToWord(temporaryPath);
+        },
+        setStatus);
 }
 
 } // namespace WordExport

@@ -46,8 +46,10 @@ void SpellHighlighter::highlightBlock(const QString& text)
         return;
 
     // Words are runs of letters with inner apostrophes ("don't"); numbers and
-    // words with digits are left alone.
-    static const QRegularExpression wordPattern(QStringLiteral("[\\p{L}\\p{M}]+(?:['’][\\p{L}\\p{M}]+)*"));
+    // words with digits ("R2D2", "4th") are left alone.
+    static const QRegularExpression wordPattern(
+        QStringLiteral("(?<![\\p{L}\\p{M}\\p{N}])[\\p{L}\\p{M}]+(?:['’][\\p{L}\\p{M}]+)*"
+                       "(?![\\p{L}\\p{M}\\p{N}])"));
     QTextCharFormat misspelt;
     misspelt.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
     misspelt.setUnderlineColor(Qt::red);

@@ -12,3 +12,11 @@ QString TextAreaText(const QPlainTextEdit* area)
     }
     return text;
 }
+
+void SetTextAreaText(QPlainTextEdit* area, const QString& text)
+{
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    area->setPlainText(lines);
+}

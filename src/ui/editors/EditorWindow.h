@@ -1,13 +1,22 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <QtGlobal>
 
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
+class QRect;
 
 namespace SQLite {
+class Column;
 class Database;
-}
+} // namespace SQLite
 
 // What every record editor window shares: the connection it writes through,
 // the record it edits (0 for a new one), whether it saved, and a fixed-size,
@@ -31,6 +40,39 @@ protected:
     void ShowModal();
     // Closes the window; what the Save and Cancel handlers call.
     void CloseWindow();
+    // One modal message, over the window once it is on screen.
+    void ShowMessage(const QString& text);
+
+    // Control builders. Each puts a control of the editors' common look on
+    // the window under its name at its place (content-area pixels); the order
+    // of creation is the tab order. Labels and buttons use the 12-point system
+    // font, inputs the default size; labels and inputs stay black on white in
+    // a dark appearance.
+    QLabel* AddLabel(const char* name, const QString& caption, const QRect& place);
+    // A single-line field that takes text of any length.
+    QLineEdit* AddTextField(const char* name, const QRect& place);
+    // A plain-text area in which Tab types a tab and lines wrap at its width.
+    QPlainTextEdit* AddTextArea(const char* name, const QRect& place, bool spellChecking);
+    // A choice list holding its design-time row with no row selected.
+    QComboBox* AddPopup(const char* name, const QString& designRow, const QRect& place);
+    QPushButton* AddButton(const char* name, const QString& caption, const QRect& place);
+
+    // The window's control of that name and kind (null for another kind).
+    template <class T> T* Control(const char* name) const
+    {
+        return findChild<T*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    }
+
+    // A text area's text as the person typed it (no-break spaces kept, line
+    // breaks as "\n"), and the loading counterpart that keeps stored line
+    // breaks single whatever their style.
+    static QString AreaText(const QPlainTextEdit* area);
+    static void SetAreaText(QPlainTextEdit* area, const QString& text);
+
+    // Text as SQLite stores it (UTF-8, embedded NULs kept) and back; NULL
+    // reads as empty text.
+    static std::string StatementText(const QString& text);
+    static QString ColumnText(const SQLite::Column& column);
 
     void reject() override;
 

@@ -4,7 +4,6 @@
 #include "ui/common/Fonts.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/SpellChecker.h"
-#include "ui/common/TextAreaText.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -37,11 +36,6 @@ void SetColors(QWidget* widget, QPalette::ColorRole textRole, bool whiteBackgrou
 }
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
-
-QString ColumnText(SQLite::Statement& query, int index)
-{
-    return QString::fromStdString(query.getColumn(index).getString());
-}
 
 } // namespace
 
@@ -223,11 +217,11 @@ bool winStructuredEntryEditor::LoadEntry()
         query.bind(1, static_cast<int64_t>(mRecordID));
         if (!query.executeStep())
             return true;
-        txtTitle()->setText(ColumnText(query, 0));
-        txtCategory()->setText(ColumnText(query, 1));
-        txtFocus()->setText(ColumnText(query, 2));
-        txtSummary()->setPlainText(ColumnText(query, 3));
-        txtDetails()->setPlainText(ColumnText(query, 4));
+        txtTitle()->setText(ColumnText(query.getColumn(0)));
+        txtCategory()->setText(ColumnText(query.getColumn(1)));
+        txtFocus()->setText(ColumnText(query.getColumn(2)));
+        SetAreaText(txtSummary(), ColumnText(query.getColumn(3)));
+        SetAreaText(txtDetails(), ColumnText(query.getColumn(4)));
         return true;
     } catch (const std::exception& e) {
         ShowMessage(QStringLiteral("Unable to load entry: ") + QString::fromUtf8(e.what()));
@@ -247,7 +241,7 @@ bool winStructuredEntryEditor::SaveEntry()
     }
     try {
         WriteEntry(title, txtCategory()->text().trimmed(), txtFocus()->text().trimmed(),
-                   TextAreaText(txtSummary()).trimmed(), TextAreaText(txtDetails()).trimmed());
+                   AreaText(txtSummary()).trimmed(), AreaText(txtDetails()).trimmed());
         return true;
     } catch (const std::exception& e) {
         ShowMessage(QStringLiteral("Unable to save entry: ") + QString::fromUtf8(e.what()));

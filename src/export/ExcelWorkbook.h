@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <xlsxwriter.h>
+
+// One .xlsx workbook being written through libxlsxwriter. Every failure of
+// the library becomes an exception, and a workbook that is never closed is
+// freed without writing anything.
+class ExcelWorkbook {
+public:
+    // The longest text a cell can hold; longer values are cut to it.
+    static constexpr int kMaxCellText = 32767;
+
+    // Throws ExportRefused when the library cannot start the workbook.
+    // `workFolder` takes the library's own temporary files.
+    ExcelWorkbook(const QString& path, const QString& workFolder);
+    ~ExcelWorkbook();
+    ExcelWorkbook(const ExcelWorkbook&) = delete;
+    ExcelWorkbook& operator=(const ExcelWorkbook&) = delete;
+
+    lxw_worksheet* AddWorksheet(const QString& name);
+    // Bold text on a light grey ground, for the captions of a sheet.
+    lxw_format* AddHeaderFormat();
+
+    void CellText(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const QString& text,
+                  lxw_format* format = nullptr);
+    void CellNumber(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, double value);
+    void ColumnWidth(lxw_worksheet* sheet, lxw_col_t column, double width);
+
+    // Writes the finished workbook to its file.
+    void Close();
+
+private:
+    lxw_workbook* mWorkbook = nullptr;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class PdfCanvas;
+
+struct PdfMargins {
+    double left = 36;
+    double top = 36;
+    double right = 36;
+    double bottom = 36;
+};
+
+// Lays text out from the top of a page downwards: lines with greedy word wrap,
+// paragraphs, label/value pairs and gaps, starting a new page whenever the
+// next line or gap does not fit above the bottom margin.
+class PdfLayout {
+public:
+    PdfLayout(PdfCanvas& canvas, const PdfMargins& margins, double lineSpacing);
+
+    // The baseline of the next line, in points from the top edge.
+    double Y() const { return mY; }
+    double LineSpacing() const { return mLineSpacing; }
+
+    // Page-break test before something of `height` is placed at the cursor.
+    void PDFEnsureSpace(double height);
+    void PDFAddSpacer(double height);
+    void PDFDrawSingleLine(const QString& text, double fontSize, bool bold, bool underline);
+    void PDFWriteWrappedLine(const QString& text, double fontSize, bool bold, bool underline);
+    void PDFWriteParagraph(const QString& text, double fontSize, bool bold, bool underline);
+    // "label:" in bold, then the value below it; nothing for a blank value.
+    void PDFWriteLabelValue(const QString& label, const QString& value, double fontSize);
+
+private:
+    double UsableWidth() const;
+    double MeasureText(const QString& text, double fontSize, bool bold);
+    // Draws the leading pieces of a word too wide for a line, cut between
+    // characters, and returns the piece that still fits on a line.
+    QString BreakOverlongWord(const QString& word, double fontSize, bool bold, bool underline);
+    // The index into `ends` of the last character from `first` on whose piece
+    // of `word`, from `start`, fits on a line.
+    qsizetype LastFittingCharacter(const QString& word, qsizetype start,
+                                   const QList<qsizetype>& ends, qsizetype first, double fontSize,
+                                   bool bold);
+
+    PdfCanvas& mCanvas;
+    PdfMargins mMargins;
+    double mLineSpacing;
+    double mY;
+};

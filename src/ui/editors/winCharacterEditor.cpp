@@ -1,0 +1,158 @@
+#include "ui/editors/winCharacterEditor.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+winCharacterEditor::winCharacterEditor(QWidget* parent) : EditorWindow(parent)
+{
+    ConfigureFrame(QStringLiteral("Character"), 640, 566);
+    CreateControls();
+}
+
+void winCharacterEditor::CreateControls()
+{
+    AddLabel("lblCharacterName", QStringLiteral("Character Name"), QRect(20, 20, 200, 20));
+    AddTextField("txtCharacterName", QRect(20, 42, 600, 24));
+    AddLabel("lblRole", QStringLiteral("Role"), QRect(20, 80, 120, 20));
+    AddTextField("txtRole", QRect(20, 102, 600, 24));
+    AddLabel("lblFaction", QStringLiteral("Faction"), QRect(20, 140, 120, 20));
+    AddTextField("txtFaction", QRect(20, 162, 600, 24));
+    AddLabel("lblHomeWorld", QStringLiteral("Home World"), QRect(20, 200, 200, 20));
+    AddPopup("popupHomeWorld", QStringLiteral("Unspecified"), QRect(20, 222, 600, 24));
+    AddLabel("lblPhysical", QStringLiteral("Physical Description"), QRect(20, 260, 200, 20));
+    AddTextArea("txtPhysical", QRect(20, 282, 600, 100), true);
+    AddLabel("lblCoreWound", QStringLiteral("Profile"), QRect(20, 392, 200, 20));
+    AddTextArea("txtCoreWound", QRect(20, 414, 600, 80), true);
+    QPushButton* save = AddButton("btnSave", QStringLiteral("Save"), QRect(430, 516, 100, 30));
+    connect(save, &QPushButton::clicked, this, &winCharacterEditor::btnSave_Pressed);
+    QPushButton* cancel = AddButton("btnCancel", QStringLiteral("Cancel"), QRect(540, 516, 80, 30));
+    connect(cancel, &QPushButton::clicked, this, &winCharacterEditor::btnCancel_Pressed);
+    SetDialogButtons(save, cancel);
+}
+
+bool winCharacterEditor::EditCharacter(SQLite::Database* db, qint64 recordID)
+{
+    mDB = db;
+    mRecordID = recordID;
+    mSaved = false;
+    qint64 worldID = 0;
+    if (mRecordID != 0) {
+        setWindowTitle(QStringLiteral("Edit Character"));
+        // A form that did not load must not be saved over the stored character.
+        const std::optional<qint64> loaded = LoadCharacter();
+        if (!loaded)
+            return false;
+        worldID = *loaded;
+    } else {
+        setWindowTitle(QStringLiteral("New Character"));
+        txtCharacterName()->setText(QString());
+        txtRole()->setText(QString());
+        txtFaction()->setText(QString());
+        txtPhysical()->setPlainText(QString());
+        txtCoreWound()->setPlainText(QString());
+    }
+    PopulateWorlds(worldID);
+    ShowModal();
+    return mSaved;
+}
+
+void winCharacterEditor::btnSave_Pressed()
+{
+    if (!SaveCharacter())
+        return;
+    mSaved = true;
+    CloseWindow();
+}
+
+void winCharacterEditor::btnCancel_Pressed()
+{
+    mSaved = false;
+    CloseWindow();
+}
+
+std::optional<qint64> winCharacterEditor::LoadCharacter()
+{
+    if (!mDB || mRecordID == 0)
+        return 0;
+    try {
+        SQLite::Statement query(*mDB, "SELECT Name, Role, Faction, Physical_Desc, Core_Wound, "
+                                      "Home_World_ID FROM Characters WHERE ID = ?");
+        query.bind(1, static_cast<int64_t>(mRecordID));
+        if (!query.executeStep())
+            return 0;
+        txtCharacterName()->setText(ColumnText(query.getColumn("Name")));
+        txtRole()->setText(ColumnText(query.getColumn("Role")));
+        txtFaction()->setText(ColumnText(query.getColumn("Faction")));
+        SetAreaText(txtPhysical(), ColumnText(query.getColumn("Physical_Desc")));
+        SetAreaText(txtCoreWound(), ColumnText(query.getColumn("Core_Wound")));
+        return query.getColumn("Home_World_ID").getInt64();
+    } catch (const std::exception& e) {
+        ShowMessage(QStringLiteral("Unable to load character: ") + QString::fromUtf8(e.what()));
+        return std::nullopt;
+    }
+}
+
+void winCharacterEditor::PopulateWorlds(qint64 worldID)
+{
+    mWorlds.Fill(mDB, popupHomeWorld(), worldID,
+                 [this](const QString& text) { ShowMessage(text); });
+}
+
+bool winCharacterEditor::SaveCharacter()
+{
+    if (!mDB)
+        return false;
+    const QString name = txtCharacterName()->text().trimmed();
+    if (name.isEmpty()) {
+        ShowMessage(QStringLiteral("Character name is required."));
+        txtCharacterName()->setFocus();
+        return false;
+    }
+    const QString role = txtRole()->text().trimmed();
+    const QString faction = txtFaction()->text().trimmed();
+    const QString physical = AreaText(txtPhysical()).trimmed();
+    const QString coreWound = AreaText(txtCoreWound()).trimmed();
+    const qint64 worldID = mWorlds.ChosenWorld(popupHomeWorld());
+    try {
+        auto bindValues = [&](SQLite::Statement& statement) {
+            statement.bind(1, StatementText(name));
+            statement.bind(2, StatementText(role));
+            statement.bind(3, StatementText(faction));
+            statement.bind(4, StatementText(physical));
+            statement.bind(5, StatementText(coreWound));
+            if (worldID != 0)
+                statement.bind(6, static_cast<int64_t>(worldID));
+            else
+                statement.bind(6);
+        };
+        if (mRecordID != 0) {
+            SQLite::Statement update(*mDB, "UPDATE Characters SET Name = ?, Role = ?, "
+                                           "Faction = ?, Physical_Desc = ?, Core_Wound = ?, "
+                                           "Home_World_ID = ? WHERE ID = ?");
+            bindValues(update);
+            update.bind(7, static_cast<int64_t>(mRecordID));
+            if (update.exec() == 0) {
+                ShowMessage(
+                    QStringLiteral("Unable to save character: the record no longer exists."));
+                return false;
+            }
+        } else {
+            SQLite::Statement insert(*mDB,
+                                     "INSERT INTO Characters (Name, Role, Faction, Physical_Desc, "
+                                     "Core_Wound, Home_World_ID) VALUES (?, ?, ?, ?, ?, ?)");
+            bindValues(insert);
+            insert.exec();
+            mRecordID = mDB->getLastInsertRowid();
+        }
+        return true;
+    } catch (const std::exception& e) {
+        ShowMessage(QStringLiteral("Unable to save character: ") + QString::fromUtf8(e.what()));
+        return false;
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/editors/EditorWindow.h"
+#include "ui/editors/WorldChoiceList.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <optional>
+
+// The modal window that adds or edits one row of Characters, with the home
+// world chosen from the worlds.
+class winCharacterEditor : public EditorWindow {
+    Q_OBJECT
+public:
+    explicit winCharacterEditor(QWidget* parent = nullptr);
+
+    QLabel* lblCharacterName() const { return Control<QLabel>("lblCharacterName"); }
+    QLineEdit* txtCharacterName() const { return Control<QLineEdit>("txtCharacterName"); }
+    QLabel* lblRole() const { return Control<QLabel>("lblRole"); }
+    QLineEdit* txtRole() const { return Control<QLineEdit>("txtRole"); }
+    QLabel* lblFaction() const { return Control<QLabel>("lblFaction"); }
+    QLineEdit* txtFaction() const { return Control<QLineEdit>("txtFaction"); }
+    QLabel* lblHomeWorld() const { return Control<QLabel>("lblHomeWorld"); }
+    QComboBox* popupHomeWorld() const { return Control<QComboBox>("popupHomeWorld"); }
+    QLabel* lblPhysical() const { return Control<QLabel>("lblPhysical"); }
+    QPlainTextEdit* txtPhysical() const { return Control<QPlainTextEdit>("txtPhysical"); }
+    QLabel* lblCoreWound() const { return Control<QLabel>("lblCoreWound"); }
+    QPlainTextEdit* txtCoreWound() const { return Control<QPlainTextEdit>("txtCoreWound"); }
+    QPushButton* btnSave() const { return Control<QPushButton>("btnSave"); }
+    QPushButton* btnCancel() const { return Control<QPushButton>("btnCancel"); }
+
+    // Adds a character (recordID 0) or edits the character with that ID;
+    // true when the person saved it. False without showing the window when
+    // the character could not be loaded.
+    bool EditCharacter(SQLite::Database* db, qint64 recordID);
+
+public slots:
+    void btnSave_Pressed();
+    void btnCancel_Pressed();
+
+private:
+    void CreateControls();
+    // The loaded row's Home_World_ID (0 for none or no row); nothing on a failure.
+    std::optional<qint64> LoadCharacter();
+    void PopulateWorlds(qint64 worldID);
+    bool SaveCharacter();
+
+    WorldChoiceList mWorlds;
+};

@@ -1,0 +1,342 @@
+#include "export/ExcelExport.h"
+#include "export/ExcelExporter.h"
+#include "export/ExcelWorkbook.h"
+#include "export/ExportCommand.h"
+#include "support/TempMythfolio.h"
+#include "support/XlsxReader.h"
+#include "ui/common/FileDialog.h"
+#include "ui/common/MessageBox.h"
+
+#include <QtTest>
+
+namespace {
+
+const QStringList kSheetNames = {"Story Profile",
+                                 "Worlds",
+                                 "Locations",
+                                 "Characters",
+                                 "Timeline",
+                                 "Plot Points",
+                                 "World Rules",
+                                 "Interactions",
+                                 "Inventory",
+                                 "Goal",
+                                 "Theme",
+                                 "Constant",
+                                 "Culture and Society",
+                                 "Lore and History",
+                                 "Magic, Science and Tech",
+                                 "Meta and Production",
+                                 "Other Files",
+                                 "Entry Links"};
+
+// The texts of one sheet row, columns 0..count-1 ("" for an absent cell).
+QStringList RowTexts(const XlsxReader& book, const QString& sheet, int row, int count)
+{
+    QStringList texts;
+    for (int column = 0; column < count; ++column)
+        texts << book.cell(sheet, row, column).value;
+    return texts;
+}
+
+} // namespace
+
+class TestExcelExport : public QObject {
+    Q_OBJECT
+
+    QString exportWorkbook(TempMythfolio& file)
+    {
+        const QString path = file.dir() + "/out.xlsx";
+        ExcelExporter(file.db()).Write(path);
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        MessageBox::setTestMode(true);
+        FileDialog::setTestMode(true);
+    }
+
+    void sheetsStandInSectionOrder()
+    {
+        TempMythfolio file;
+        XlsxReader book(exportWorkbook(file));
+        QVERIFY(book.isValid());
+        QCOMPARE(book.sheetNames(), kSheetNames);
+    }
+
+    void headerRows_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::newRow("story") << "Story Profile" << QStringList{"Field", "Value"}
+                               << QList<int>{18, 90};
+        QTest::newRow("worlds") << "Worlds" << QStringList{"Name", "System/Galaxy", "Lore Summary"}
+                                << QList<int>{30, 25, 60};
+        QTest::newRow("locations")
+            << "Locations" << QStringList{"Name", "World", "Geography", "Climate", "Culture Notes"}
+            << QList<int>{25, 20, 30, 20, 40};
+        QTest::newRow("characters")
+            << "Characters"
+            << QStringList{"Name",   "Role", "Faction", "Home World", "Physical Description",
+                           "Profile"}
+            << QList<int>{25, 20, 20, 20, 40, 40};
+        QTest::newRow("timeline") << "Timeline"
+                                  << QStringList{"Event Title", "Date", "Order", "Description"}
+                                  << QList<int>{30, 20, 10, 60};
+        QTest::newRow("plot points")
+            << "Plot Points" << QStringList{"Title", "Act", "POV", "Summary"}
+            << QList<int>{30, 15, 20, 60};
+        QTest::newRow("world rules")
+            << "World Rules" << QStringList{"Category", "Rule Name", "Effect", "Limitations"}
+            << QList<int>{25, 30, 40, 40};
+        QTest::newRow("interactions")
+            << "Interactions"
+            << QStringList{"Character 1", "Character 2", "Relationship Type", "Status"}
+            << QList<int>{25, 25, 25, 20};
+        QTest::newRow("inventory")
+            << "Inventory" << QStringList{"Item Name", "Owner", "Location", "Notes"}
+            << QList<int>{30, 25, 25, 50};
+        QTest::newRow("goal") << "Goal"
+                              << QStringList{"Title", "Subcategory", "Owner / Scope", "Summary",
+                                             "Details"}
+                              << QList<int>{28, 22, 22, 45, 55};
+        QTest::newRow("meta") << "Meta and Production"
+                              << QStringList{"Title", "Subcategory", "Story Role", "Summary",
+                                             "Details"}
+                              << QList<int>{28, 22, 22, 45, 55};
+        QTest::newRow("other files")
+            << "Other Files" << QStringList{"File Name", "Description", "File Path"}
+            << QList<int>{30, 40, 50};
+        QTest::newRow("entry links")
+            << "Entry Links" << QStringList{"Source Section", "Source Entry", "Target Section",
+                                            "Target Entry",   "Relationship", "Notes"}
+            << QList<int>{22, 28, 22, 28, 20, 40};
+    }
+    void headerRows()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QStringList, captions);
+        QFETCH(QList<int>, widths);
+        TempMythfolio file;
+        XlsxReader book(exportWorkbook(file));
+        QCOMPARE(RowTexts(book, sheet, 0, captions.size() + 1), captions + QStringList{""});
+        for (int column = 0; column < captions.size(); ++column) {
+            const XlsxReader::Cell header = book.cell(sheet, 0, column);
+            QVERIFY(header.bold);
+            QCOMPARE(header.fill, QString("CCCCCC"));
+            // The file stores the width the way Excel measures it, a little
+            // above the number of characters asked for.
+            const double width = book.columnWidth(sheet, column);
+            QVERIFY2(width >= widths[column] && width < widths[column] + 1,
+                     qPrintable(QString("column %1: %2").arg(column).arg(width)));
+        }
+        if (sheet != "Story Profile")
+            QCOMPARE(book.lastRow(sheet), 0);
+    }
+
+    void storyProfileValues()
+    {
+        TempMythfolio file;
+        file.insert("INSERT INTO Story_Metadata (ID, Genre, Tone_Voice) VALUES (1, 'Fantasy', "
+                    "'Tone: Dark; Mood: Tense; Voice Styles: None selected; Pacing: Slow')");
+        XlsxReader book(exportWorkbook(file));
+        QCOMPARE(RowTexts(book, "Story Profile", 1, 2), (QStringList{"Genre", "Fantasy"}));
+        QCOMPARE(
+            RowTexts(book, "Story Profile", 2, 2),
+            (QStringList{"Tone/Voice",
+                         "Tone: Dark; Mood: Tense; Voice Styles: None selected; Pacing: Slow"}));
+        QVERIFY(!book.cell("Story Profile", 1, 0).bold);
+    }
+
+    void rowsFollowTheDatabaseOrder()
+    {
+        TempMythfolio file;
+        const qint64 aether = file.insert(
+            "INSERT INTO Worlds (Name, System_Or_Galaxy, Lore_Summary) VALUES ('aether', NULL, "
+            "'  two\nlines  ')");
+        file.insert("INSERT INTO Worlds (Name, System_Or_Galaxy) VALUES ('Zed', 'Sol')");
+        file.insert(QString("INSERT INTO Locations (Name, World_ID, Climate) VALUES ('Port', %1, "
+                            "'Wet'), ('Attic', NULL, NULL)")
+                        .arg(aether)
+                        .toStdString());
+        const qint64 ann = file.insert(
+            QString("INSERT INTO Characters (Name, Role, Home_World_ID) VALUES ('Ann', 'Hero', %1)")
+                .arg(aether)
+                .toStdString());
+        const qint64 bob = file.insert("INSERT INTO Characters (Name) VALUES ('Bob')");
+        file.insert(QString("INSERT INTO Interactions (Char1_ID, Char2_ID, Relationship_Type, "
+                            "Status) VALUES (%1, %2, 'Rivals', 'Open'), (NULL, %2, 'Kin', '')")
+                        .arg(bob)
+                        .arg(ann)
+                        .toStdString());
+        file.insert("INSERT INTO Plot_Points (Title, Act) VALUES ('Start', '2'), ('End', '10')");
+        file.insert("INSERT INTO World_Rules (Category, Rule_Name) VALUES ('Magic', 'Cost'), "
+                    "('', 'Gravity'), (NULL, 'Time')");
+        file.insert("INSERT INTO Goals (Title, Focus) VALUES ('Win', 'Ann')");
+        file.insert("INSERT INTO Other_Files (File_Name, File_Path, Description) VALUES "
+                    "('Map', '/maps/a.png', 'Old map')");
+
+        XlsxReader book(exportWorkbook(file));
+        QCOMPARE(RowTexts(book, "Worlds", 1, 3), (QStringList{"Zed", "Sol", ""}));
+        QCOMPARE(RowTexts(book, "Worlds", 2, 3), (QStringList{"aether", "", "  two\nlines  "}));
+        QCOMPARE(RowTexts(book, "Locations", 1, 5), (QStringList{"Attic", "", "", "", ""}));
+        QCOMPARE(RowTexts(book, "Locations", 2, 5), (QStringList{"Port", "aether", "", "Wet", ""}));
+        QCOMPARE(RowTexts(book, "Characters", 1, 6),
+                 (QStringList{"Ann", "Hero", "", "aether", "", ""}));
+        QCOMPARE(RowTexts(book, "Characters", 2, 6), (QStringList{"Bob", "", "", "", "", ""}));
+        QCOMPARE(RowTexts(book, "Interactions", 1, 4), (QStringList{"", "Ann", "Kin", ""}));
+        QCOMPARE(RowTexts(book, "Interactions", 2, 4),
+                 (QStringList{"Bob", "Ann", "Rivals", "Open"}));
+        QCOMPARE(RowTexts(book, "Plot Points", 1, 2), (QStringList{"End", "10"}));
+        QCOMPARE(book.cell("World Rules", 1, 1).value, QString("Time"));
+        QCOMPARE(book.cell("World Rules", 2, 1).value, QString("Gravity"));
+        QCOMPARE(RowTexts(book, "World Rules", 3, 2), (QStringList{"Magic", "Cost"}));
+        QCOMPARE(RowTexts(book, "Goal", 1, 3), (QStringList{"Win", "", "Ann"}));
+        QCOMPARE(RowTexts(book, "Other Files", 1, 3),
+                 (QStringList{"Map", "Old map", "/maps/a.png"}));
+        QVERIFY(!book.cell("Worlds", 1, 0).isNumber);
+        QVERIFY(!book.cell("Worlds", 1, 0).bold);
+    }
+
+    void timelineOrderIsANumber()
+    {
+        TempMythfolio file;
+        file.insert("INSERT INTO Timeline (Event_Title, Event_Date, Order_Index) VALUES "
+                    "('Late', '', 250), ('Unset', 'Spring', NULL), ('Early', 'Year 1', -3)");
+        XlsxReader book(exportWorkbook(file));
+        const QStringList titles{"Unset", "Early", "Late"};
+        const QStringList orders{"0", "-3", "250"};
+        for (int row = 1; row <= 3; ++row) {
+            QCOMPARE(book.cell("Timeline", row, 0).value, titles[row - 1]);
+            const XlsxReader::Cell order = book.cell("Timeline", row, 2);
+            QVERIFY(order.present);
+            QVERIFY(order.isNumber);
+            QCOMPARE(order.value, orders[row - 1]);
+            QVERIFY(!book.cell("Timeline", row, 0).isNumber);
+        }
+        QCOMPARE(book.cell("Timeline", 1, 1).value, QString("Spring"));
+    }
+
+    void entryLinksNameBothEnds()
+    {
+        TempMythfolio file;
+        const qint64 world = file.insert("INSERT INTO Worlds (Name) VALUES ('Aether')");
+        const qint64 character = file.insert("INSERT INTO Characters (Name) VALUES ('Ann')");
+        const qint64 rule = file.insert("INSERT INTO World_Rules (Rule_Name) VALUES ('Cost')");
+        file.insert(QString("INSERT INTO Entry_Links (Source_Section, Source_Record_ID, "
+                            "Target_Section, Target_Record_ID, Link_Label, Notes) VALUES "
+                            "(2, %1, 0, %2, 'Born in', 'Long ago'), (0, %2, 5, %3, NULL, NULL), "
+                            "(2, %1, 1, 999, 'Gone', ''), (99, 1, 0, %2, '', '')")
+                        .arg(character)
+                        .arg(world)
+                        .arg(rule)
+                        .toStdString());
+        XlsxReader book(exportWorkbook(file));
+        QCOMPARE(RowTexts(book, "Entry Links", 1, 6),
+                 (QStringList{"Worlds", "Aether", "World Rules", "Cost", "", ""}));
+        QCOMPARE(RowTexts(book, "Entry Links", 2, 6),
+                 (QStringList{"Characters", "Ann", "Worlds", "Aether", "Born in", "Long ago"}));
+        QCOMPARE(RowTexts(book, "Entry Links", 3, 6),
+                 (QStringList{"Characters", "Ann", "Locations", "", "Gone", ""}));
+        QCOMPARE(RowTexts(book, "Entry Links", 4, 6),
+                 (QStringList{"Entries", "", "Worlds", "Aether", "", ""}));
+    }
+
+    void failingQueryWritesErrorRow()
+    {
+        TempMythfolio file;
+        file.db().exec("DROP TABLE Timeline");
+        file.db().exec("CREATE TABLE Timeline (ID INTEGER PRIMARY KEY, Event_Title TEXT)");
+        file.insert("INSERT INTO Inventory (Item_Name) VALUES ('Key')");
+        XlsxReader book(exportWorkbook(file));
+        QCOMPARE(book.cell("Timeline", 0, 2).value, QString("Order"));
+        QCOMPARE(book.cell("Timeline", 1, 0).value, QString("Error: no such column: Event_Date"));
+        QCOMPARE(book.lastRow("Timeline"), 1);
+        QCOMPARE(book.cell("Inventory", 1, 0).value, QString("Key"));
+        QCOMPARE(book.sheetNames(), kSheetNames);
+    }
+
+    void errorDuringRowsGoesBelowThem()
+    {
+        // A world whose row cannot be read: the rows before it stay, and the
+        // error stands on the next free row instead of over them.
+        TempMythfolio file;
+        file.db().exec("DROP TABLE Worlds");
+        file.db().exec("CREATE TABLE Stored (Name TEXT, S TEXT, L TEXT)");
+        file.db().exec("CREATE INDEX StoredByName ON Stored (Name)");
+        file.db().exec(
+            "INSERT INTO Stored VALUES ('A', 'x', 'y'), ('B', 'x', 'y'), ('C', 'x', 'y')");
+        file.db().exec("CREATE VIEW Worlds AS SELECT Name, CASE WHEN Name = 'B' THEN json('{') "
+                       "ELSE S END AS System_Or_Galaxy, L AS Lore_Summary FROM Stored");
+        XlsxReader book(exportWorkbook(file));
+        QCOMPARE(RowTexts(book, "Worlds", 1, 3), (QStringList{"A", "x", "y"}));
+        QCOMPARE(book.cell("Worlds", 2, 0).value, QString("Error: malformed JSON"));
+        QCOMPARE(book.lastRow("Worlds"), 2);
+        QCOMPARE(book.sheetNames(), kSheetNames);
+    }
+
+    void overlongValueIsCut()
+    {
+        TempMythfolio file;
+        const QString longText = QString(40000, QChar('a'));
+        file.insert(("INSERT INTO Worlds (Name, Lore_Summary) VALUES ('W', '" + longText + "')")
+                        .toStdString());
+        XlsxReader book(exportWorkbook(file));
+        QCOMPARE(book.cell("Worlds", 1, 2).value, QString(32767, QChar('a')));
+    }
+
+    void missingWorkFolderIsRefused()
+    {
+        TempMythfolio file;
+        const QString path = file.dir() + "/missing/out.xlsx";
+        try {
+            ExcelExporter(file.db()).Write(path);
+            QFAIL("the export went on without a folder to pack in");
+        } catch (const ExportRefused& e) {
+            QCOMPARE(QString(e.what()),
+                     QString("Unable to access the Zip engine required for Excel exports."));
+        }
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void abandonedWorkbookWritesNothing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("out.xlsx");
+        {
+            ExcelWorkbook workbook(path, dir.path());
+            workbook.CellText(workbook.AddWorksheet("Sheet"), 0, 0, "text");
+        }
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList());
+    }
+
+    void runReportsTheWrittenFile()
+    {
+        TempMythfolio file("Saga.Mythfolio");
+        file.insert("INSERT INTO Worlds (Name) VALUES ('Aether')");
+        const QString target = file.dir() + "/Saga.xlsx";
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        FileDialog::clear();
+        MessageBox::clearShown();
+        FileDialog::setNextFileName(target);
+        QString status;
+        QVERIFY(ExcelExport::Run(file.ptr(), file.path(), [&](const QString& s) { status = s; }));
+        QCOMPARE(FileDialog::requests().value(0).suggestedName, QString("Saga.xlsx"));
+        QCOMPARE(FileDialog::requests().value(0).title, QString("Export Mythfolio to Excel"));
+        QCOMPARE(status, "Exported to Excel: " + QDir::toNativeSeparators(target));
+        QVERIFY(MessageBox::shownMessages().isEmpty());
+        XlsxReader book(target);
+        QCOMPARE(book.cell("Worlds", 1, 0).value, QString("Aether"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExcelExport)
+#include "test_excel_export.moc"

@@ -1,0 +1,231 @@
+#include "data/FileTypeGroup1.h"
+#include "export/ExportCommand.h"
+#include "support/TempMythfolio.h"
+#include "ui/common/FileDialog.h"
+#include "ui/common/MessageBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <stdexcept>
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+ExportCommand WordCommand()
+{
+    return {QStringLiteral("Export Mythfolio to Word"), QStringLiteral(".docx"),
+            FileTypeGroup1::Docx(), QStringLiteral("Exported to Word: ")};
+}
+
+} // namespace
+
+// The protocol every export of the File menu shares: the old file is replaced
+// only by a complete new one, and every outcome is shown once.
+class TestExportCommand : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir* mFolder = nullptr; // where the person saves
+    QTemporaryDir* mTemp = nullptr;   // TMPDIR during the export
+    QStringList mStatus;
+    QStringList mWrittenTo;
+
+    bool Export(SQLite::Database* db, const std::function<void(const QString&)>& write)
+    {
+        const QByteArray previous = qgetenv("TMPDIR");
+        qputenv("TMPDIR", mTemp->path().toLocal8Bit());
+        const bool done = RunExport(
+            db, "/stories/Tales.Mythfolio", WordCommand(),
+            [&](const QString& path) {
+                mWrittenTo << path;
+                write(path);
+            },
+            [this](const QString& status) { mStatus << status; });
+        qputenv("TMPDIR", previous);
+        return done;
+    }
+
+    QStringList Leftovers() const
+    {
+        return QDir(mTemp->path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        FileTypeGroup1::Build();
+        MessageBox::setTestMode(true);
+        FileDialog::setTestMode(true);
+    }
+    void init()
+    {
+        mFolder = new QTemporaryDir;
+        mTemp = new QTemporaryDir;
+        mStatus.clear();
+        mWrittenTo.clear();
+        MessageBox::clearShown();
+        FileDialog::clear();
+    }
+    void cleanup()
+    {
+        delete mFolder;
+        delete mTemp;
+    }
+
+    void refusedWithoutAMythfolio()
+    {
+        QVERIFY(!Export(nullptr, [](const QString&) {}));
+        QCOMPARE(MessageBox::shownMessages(), QStringList({"No mythfolio is currently loaded."}));
+        QVERIFY(FileDialog::requests().isEmpty());
+        QVERIFY(mWrittenTo.isEmpty());
+        QVERIFY(mStatus.isEmpty());
+    }
+
+    void cancelChangesNothing()
+    {
+        TempMythfolio file;
+        const QString target = mFolder->filePath("Tales.docx");
+        WriteFile(target, "old");
+        FileDialog::setNextFileName(QString());
+        QVERIFY(!Export(file.ptr(), [](const QString&) {}));
+
+        QCOMPARE(FileDialog::requests().size(), 1);
+        const FileDialog::Request request = FileDialog::requests().first();
+        QVERIFY(request.save);
+        QCOMPARE(request.title, QString("Export Mythfolio to Word"));
+        QCOMPARE(request.suggestedName, QString("Tales.docx"));
+        QCOMPARE(request.filter, FileTypeGroup1::Docx()->DialogFilter());
+        QVERIFY(mWrittenTo.isEmpty());
+        QVERIFY(MessageBox::shownMessages().isEmpty());
+        QVERIFY(mStatus.isEmpty());
+        QCOMPARE(ReadFile(target), QByteArray("old"));
+    }
+
+    void successReplacesTheOldFile_data()
+    {
+        QTest::addColumn<bool>("oldFile");
+        QTest::newRow("new file") << false;
+        QTest::newRow("over an old file") << true;
+    }
+    void successReplacesTheOldFile()
+    {
+        QFETCH(bool, oldFile);
+        TempMythfolio file;
+        const QString target = mFolder->filePath("Tales.docx");
+        if (oldFile)
+            WriteFile(target, "old document");
+        FileDialog::setNextFileName(target);
+        QVERIFY(Export(file.ptr(), [](const QString& path) { WriteFile(path, "new"); }));
+
+        QCOMPARE(ReadFile(target), QByteArray("new"));
+        QVERIFY(mWrittenTo.first() != target);
+        QVERIFY(mWrittenTo.first().startsWith(mTemp->path()));
+        QCOMPARE(mStatus, QStringList({"Exported to Word: " + QDir::toNativeSeparators(target)}));
+        QVERIFY(MessageBox::shownMessages().isEmpty());
+        QCOMPARE(Leftovers(), QStringList());
+        QCOMPARE(QDir(mFolder->path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"Tales.docx"}));
+    }
+
+    // Whatever goes wrong while the document is built, the old file stays as
+    // it was, nothing is left behind and the status line is not touched.
+    void failureKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("writer fails") << 0 << "Export failed: disk full";
+        QTest::newRow("refused") << 1 << "Unable to create the Word document.";
+        QTest::newRow("not a std::exception") << 2 << "Export failed: unknown error";
+        QTest::newRow("fails after writing part") << 3 << "Export failed: half done";
+    }
+    void failureKeepsTheOldFile()
+    {
+        QFETCH(int, failure);
+        TempMythfolio file;
+        const QString target = mFolder->filePath("Tales.docx");
+        WriteFile(target, "old document");
+        FileDialog::setNextFileName(target);
+        QVERIFY(!Export(file.ptr(), [failure](const QString& path) {
+            switch (failure) {
+            case 0:
+                throw std::runtime_error("disk full");
+            case 1:
+                throw ExportRefused("Unable to create the Word document.");
+            case 2:
+                throw 42;
+            default:
+                WriteFile(path, "partial");
+                throw std::runtime_error("half done");
+            }
+        }));
+        QTEST(MessageBox::lastMessage(), "message");
+        QCOMPARE(MessageBox::shownMessages().size(), 1);
+        QCOMPARE(ReadFile(target), QByteArray("old document"));
+        QVERIFY(mStatus.isEmpty());
+        QCOMPARE(Leftovers(), QStringList());
+        QCOMPARE(QDir(mFolder->path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"Tales.docx"}));
+    }
+
+    void writerThatWritesNothingIsAFailure()
+    {
+        TempMythfolio file;
+        const QString target = mFolder->filePath("Tales.docx");
+        WriteFile(target, "old document");
+        FileDialog::setNextFileName(target);
+        QVERIFY(!Export(file.ptr(), [](const QString&) {}));
+        QVERIFY(MessageBox::lastMessage().startsWith("Export failed: "));
+        QCOMPARE(ReadFile(target), QByteArray("old document"));
+        QVERIFY(mStatus.isEmpty());
+    }
+
+    void targetThatCannotBeOverwritten()
+    {
+        TempMythfolio file;
+        // A folder of that name: it can be neither replaced nor written.
+        const QString target = mFolder->filePath("Tales.docx");
+        QVERIFY(QDir(mFolder->path()).mkpath("Tales.docx/inside"));
+        FileDialog::setNextFileName(target);
+        QVERIFY(!Export(file.ptr(), [](const QString& path) { WriteFile(path, "new"); }));
+        QCOMPARE(MessageBox::shownMessages().size(), 1);
+        QVERIFY2(MessageBox::lastMessage().startsWith("Error: Can not overwrite the file. "),
+                 qPrintable(MessageBox::lastMessage()));
+        QVERIFY(MessageBox::lastMessage().size() >
+                QString("Error: Can not overwrite the file. ").size());
+        QVERIFY(QFileInfo(target).isDir());
+        QVERIFY(QFileInfo::exists(target + "/inside"));
+        QVERIFY(mStatus.isEmpty());
+        QCOMPARE(Leftovers(), QStringList());
+    }
+
+    void targetInAMissingFolder()
+    {
+        TempMythfolio file;
+        const QString target = mFolder->filePath("gone/Tales.docx");
+        FileDialog::setNextFileName(target);
+        QVERIFY(!Export(file.ptr(), [](const QString& path) { WriteFile(path, "new"); }));
+        QVERIFY2(MessageBox::lastMessage().startsWith("Export failed: "),
+                 qPrintable(MessageBox::lastMessage()));
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(mStatus.isEmpty());
+        QCOMPARE(Leftovers(), QStringList());
+    }
+};
+
+QTEST_MAIN(TestExportCommand)
+#include "test_export_command.moc"
