@@ -1,13 +1,23 @@
 // The program killed (SIGKILL) in the middle of a save must leave a mythfolio
-// that passes SQLite's integrity check and holds every save that finished.
+// that passes SQLite's integrity check and holds every save that finished;
+// killed in the middle of an export, it must leave the previous export whole.
 //
 // The test starts this same executable again as a child (MYTHFOLIO_KILL_CHILD
-// names the loop it runs), lets it save over and over through the real editor
-// window, kills it at a random moment and then inspects what is on disk.
+// names the loop it runs), lets it save or export over and over through the
+// program's own code, kills it at a random moment and then inspects what is
+// on disk.
 // MYTHFOLIO_KILL_ROUNDS runs more rounds by hand.
 
+#include "FilledMythfolio.h"
+
 #include "data/DatabaseSchema.h"
+#include "export/ExcelExport.h"
+#include "export/PdfExport.h"
+#include "export/WordExport.h"
+#include "support/DocxReader.h"
 #include "support/TempMythfolio.h"
+#include "support/XlsxReader.h"
+#include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
 #include "ui/editors/winStructuredEntryEditor.h"
 
@@ -15,7 +25,9 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -25,6 +37,7 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -68,10 +81,50 @@ int RunSaveLoop(const QString& path)
     }
 }
 
+using ExportRun = bool (*)(SQLite::Database*, const QString&,
+                           const std::function<void(const QString&)>&);
+
+ExportRun ExportOfKind(const QString& kind)
+{
+    if (kind == QLatin1String("docx"))
+        return &WordExport::Run;
+    if (kind == QLatin1String("xlsx"))
+        return &ExcelExport::Run;
+    if (kind == QLatin1String("pdf"))
+        return &PdfExport::Run;
+    return nullptr;
+}
+
+// The export target beside the data file.
+QString ExportTarget(const QString& dataFile, const QString& kind)
+{
+    return QFileInfo(dataFile).dir().filePath(QStringLiteral("Export.") + kind);
+}
+
+// Child: export the mythfolio to the same file over and over, reporting each
+// export once File > Export has returned from it.
+int RunExportLoop(const QString& kind, const QString& path)
+{
+    MessageBox::setTestMode(true);
+    FileDialog::setTestMode(true);
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+    const ExportRun run = ExportOfKind(kind);
+    for (int n = 1;; ++n) {
+        FileDialog::setNextFileName(ExportTarget(path, kind));
+        if (!run(&db, path, [](const QString&) {})) {
+            ReportLine(QStringLiteral("failed: ") + MessageBox::lastMessage());
+            return 2;
+        }
+        ReportLine(QStringLiteral("exported %1").arg(n));
+    }
+}
+
 int RunChild(const QString& loop, const QString& path)
 {
     if (loop == QLatin1String("save"))
         return RunSaveLoop(path);
+    if (ExportOfKind(loop))
+        return RunExportLoop(loop, path);
     ReportLine(QStringLiteral("failed: unknown loop ") + loop);
     return 2;
 }
@@ -129,6 +182,31 @@ QString IntegrityCheck(const QString& path)
     return problems.join(QLatin1Char('\n'));
 }
 
+// Whether `path` holds a whole export that the program's readers accept.
+QString ExportProblem(const QString& path, const QString& kind)
+{
+    if (kind == QLatin1String("docx")) {
+        const DocxReader document(path);
+        if (!document.error.isEmpty())
+            return document.error;
+        return document.indexOf(QStringLiteral("Worlds")) >= 0 ? QString()
+                                                               : QStringLiteral("no Worlds");
+    }
+    if (kind == QLatin1String("xlsx")) {
+        const XlsxReader workbook(path);
+        if (!workbook.isValid())
+            return QStringLiteral("not a workbook");
+        return workbook.lastRow(QStringLiteral("Worlds")) >= 1 ? QString()
+                                                               : QStringLiteral("no worlds");
+    }
+    QProcess check;
+    check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
+    check.waitForFinished(60000);
+    if (check.exitStatus() != QProcess::NormalExit || check.exitCode() != 0)
+        return QString::fromUtf8(check.readAllStandardOutput() + check.readAllStandardError());
+    return QString();
+}
+
 int KillRounds() { return qMax(1, qEnvironmentVariableIntValue("MYTHFOLIO_KILL_ROUNDS")); }
 
 } // namespace
@@ -174,6 +252,33 @@ private slots:
                      qPrintable(QStringLiteral("completed save %1 is missing").arg(n)));
         // The child may have been killed between a commit and its report.
         QVERIFY(titles.size() <= saved.size() + 1);
+    }
+
+    void killDuringExport_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<quint32>("seed");
+        for (const char* kind : {"docx", "xlsx", "pdf"}) {
+            for (int round = 0; round < 2 * KillRounds(); ++round) {
+                const quint32 seed = QRandomGenerator::global()->generate();
+                QTest::addRow("%s round %d seed %u", kind, round, seed)
+                    << QString::fromLatin1(kind) << seed;
+            }
+        }
+    }
+
+    void killDuringExport()
+    {
+        QFETCH(QString, kind);
+        QFETCH(quint32, seed);
+        TempMythfolio file;
+        FillMythfolio(file.db(), 40);
+
+        const QByteArray output = RunAndKill(kind, file.path(), "exported", 1, seed);
+        QVERIFY2(!output.contains("failed"), output.constData());
+        QVERIFY2(!ReportedNumbers(output, "exported").isEmpty(), output.constData());
+        const QString problem = ExportProblem(ExportTarget(file.path(), kind), kind);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 };
 
