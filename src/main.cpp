@@ -1,10 +1,16 @@
+#include "app/App.h"
 #include "data/FileTypeGroup1.h"
+#include "ui/main/winMain.h"
 
-#include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
+    // Qt 6 scales for high-DPI screens and follows the system's light or
+    // dark appearance by itself.
     FileTypeGroup1::Build();
-    QApplication app(argc, argv);
-    return 0;
+    App app(argc, argv);
+    winMain::instance();
+    QTimer::singleShot(0, &app, &App::ProcessStartupMythfolio);
+    return app.exec();
 }

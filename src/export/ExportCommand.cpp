@@ -19,6 +19,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Whether two paths name one existing file (through links too).
+bool IsSameFile(const QString& a, const QString& b)
+{
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
 } // namespace
 
 void PlaceExportedFile(const QString& source, const QString& target)
@@ -66,6 +73,13 @@ bool RunExport(SQLite::Database* db, const QString& dataFilePath, const ExportCo
     const QString target = FileDialog::GetSaveFileName(command.dialogTitle, suggested, filter);
     if (target.isEmpty())
         return false;
+    if (IsSameFile(target, dataFilePath)) {
+        // Replacing the open mythfolio would send every later save to a
+        // deleted file.
+        MessageBox::Show(QStringLiteral("Export failed: the open mythfolio can not be replaced by "
+                                        "its own export."));
+        return false;
+    }
 
     try {
         // The document is built aside and put in place only when complete, so

@@ -213,6 +213,22 @@ private slots:
         QCOMPARE(Leftovers(), QStringList());
     }
 
+    void openMythfolioIsNeverTheTarget()
+    {
+        TempMythfolio file;
+        file.insert("INSERT INTO Worlds (Name) VALUES ('Aether')");
+        FileDialog::setNextFileName(file.path());
+        QVERIFY(!RunExport(
+            file.ptr(), file.path(), WordCommand(),
+            [](const QString& path) { WriteFile(path, "new"); },
+            [this](const QString& status) { mStatus << status; }));
+        QVERIFY(MessageBox::lastMessage().startsWith("Export failed: "));
+        QVERIFY(mStatus.isEmpty());
+        QCOMPARE(file.count("Worlds"), 1);
+        file.insert("INSERT INTO Worlds (Name) VALUES ('Brannoc')");
+        QCOMPARE(file.count("Worlds"), 2);
+    }
+
     void targetInAMissingFolder()
     {
         TempMythfolio file;

@@ -1,0 +1,90 @@
+#include "ui/editors/winInventoryEditor.h"
+
+#include "ui/editors/EditorSupport.h"
+
+#include <SQLiteCpp/Column.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace EditorSupport;
+
+winInventoryEditor::winInventoryEditor(QWidget* parent) : EditorWindow(parent)
+{
+    ConfigureFrame(QStringLiteral("Inventory Item"), 560, 420);
+    CreateControls();
+}
+
+void winInventoryEditor::CreateControls()
+{
+    lblItem = AddLabel("lblItem", QStringLiteral("Item Name"), {20, 20, 200, 20});
+    txtItem = AddTextField("txtItem", {20, 42, 520, 24});
+    lblOwner = AddLabel("lblOwner", QStringLiteral("Owner"), {20, 80, 200, 20});
+    txtOwner = AddTextField("txtOwner", {20, 102, 520, 24});
+    lblLocation = AddLabel("lblLocation", QStringLiteral("Location"), {20, 140, 200, 20});
+    txtLocation = AddTextField("txtLocation", {20, 162, 520, 24});
+    lblNotes = AddLabel("lblNotes", QStringLiteral("Notes"), {20, 200, 200, 20});
+    txtNotes = AddTextArea("txtNotes", {20, 222, 520, 140}, true);
+    btnSave = AddButton("btnSave", QStringLiteral("Save"), {360, 370, 90, 30});
+    connect(btnSave, &QPushButton::clicked, this, &winInventoryEditor::btnSave_Pressed);
+    btnCancel = AddButton("btnCancel", QStringLiteral("Cancel"), {460, 370, 80, 30});
+    connect(btnCancel, &QPushButton::clicked, this, &winInventoryEditor::btnCancel_Pressed);
+    SetDialogButtons(btnSave, btnCancel);
+}
+
+bool winInventoryEditor::EditInventoryItem(SQLite::Database* db, qint64 recordID)
+{
+    mDB = db;
+    mRecordID = recordID;
+    mSaved = false;
+    if (recordID != 0) {
+        setWindowTitle(QStringLiteral("Edit Inventory Item"));
+        if (!LoadInventoryItem())
+            return false;
+    } else {
+        setWindowTitle(QStringLiteral("New Inventory Item"));
+    }
+    ShowModal();
+    return mSaved;
+}
+
+bool winInventoryEditor::LoadInventoryItem()
+{
+    return LoadRecord(
+        mDB, "SELECT Item_Name, Owner, Location, Notes FROM Inventory WHERE ID = ?", mRecordID,
+        [this](SQLite::Statement& row) {
+            txtItem->setText(ColumnText(row.getColumn("Item_Name")));
+            txtOwner->setText(ColumnText(row.getColumn("Owner")));
+            txtLocation->setText(ColumnText(row.getColumn("Location")));
+            SetAreaText(txtNotes, ColumnText(row.getColumn("Notes")));
+        },
+        QStringLiteral("Unable to load inventory item: "));
+}
+
+bool winInventoryEditor::SaveInventoryItem()
+{
+    if (!mDB)
+        return false;
+    const QString itemName = Trimmed(txtItem);
+    if (!RequireText(itemName, txtItem, QStringLiteral("Item name is required.")))
+        return false;
+    return WriteRecord(
+        mDB, mRecordID,
+        "UPDATE Inventory SET Item_Name = ?, Owner = ?, Location = ?, Notes = ? WHERE ID = ?",
+        "INSERT INTO Inventory (Item_Name, Owner, Location, Notes) VALUES (?, ?, ?, ?)",
+        {itemName, Trimmed(txtOwner), Trimmed(txtLocation), Trimmed(txtNotes)},
+        QStringLiteral("Unable to save inventory item: "));
+}
+
+void winInventoryEditor::btnSave_Pressed()
+{
+    if (!SaveInventoryItem())
+        return;
+    mSaved = true;
+    CloseWindow();
+}
+
+void winInventoryEditor::btnCancel_Pressed() { CloseWindow(); }

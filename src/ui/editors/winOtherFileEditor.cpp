@@ -1,0 +1,113 @@
+#include "ui/editors/winOtherFileEditor.h"
+
+#include "ui/common/FileDialog.h"
+#include "ui/editors/EditorSupport.h"
+
+#include <SQLiteCpp/Column.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace EditorSupport;
+
+winOtherFileEditor::winOtherFileEditor(QWidget* parent) : EditorWindow(parent)
+{
+    ConfigureFrame(QStringLiteral("Other File"), 600, 360);
+    CreateControls();
+}
+
+void winOtherFileEditor::CreateControls()
+{
+    lblFileName = AddLabel("lblFileName", QStringLiteral("File Name"), {20, 20, 120, 20});
+    txtFileName = AddTextField("txtFileName", {20, 42, 560, 24});
+    lblFilePath = AddLabel("lblFilePath", QStringLiteral("File Location"), {20, 80, 200, 20});
+    txtFilePath = AddTextField("txtFilePath", {20, 102, 470, 24});
+    btnBrowse = AddButton("btnBrowse", QStringLiteral("Browse..."), {500, 102, 80, 24});
+    connect(btnBrowse, &QPushButton::clicked, this, &winOtherFileEditor::btnBrowse_Pressed);
+    lblDescription = AddLabel("lblDescription", QStringLiteral("Description"), {20, 140, 200, 20});
+    txtDescription = AddTextArea("txtDescription", {20, 162, 560, 130}, true);
+    btnSave = AddButton("btnSave", QStringLiteral("Save"), {400, 310, 80, 30});
+    connect(btnSave, &QPushButton::clicked, this, &winOtherFileEditor::btnSave_Pressed);
+    btnCancel = AddButton("btnCancel", QStringLiteral("Cancel"), {500, 310, 80, 30});
+    connect(btnCancel, &QPushButton::clicked, this, &winOtherFileEditor::btnCancel_Pressed);
+    SetDialogButtons(btnSave, btnCancel);
+}
+
+bool winOtherFileEditor::EditOtherFile(SQLite::Database* db, qint64 recordID)
+{
+    mDB = db;
+    mRecordID = recordID;
+    mSaved = false;
+    if (recordID != 0) {
+        setWindowTitle(QStringLiteral("Edit Other File"));
+        if (!LoadOtherFile())
+            return false;
+    } else {
+        setWindowTitle(QStringLiteral("New Other File"));
+    }
+    ShowModal();
+    return mSaved;
+}
+
+bool winOtherFileEditor::LoadOtherFile()
+{
+    return LoadRecord(
+        mDB, "SELECT File_Name, File_Path, Description FROM Other_Files WHERE ID = ?", mRecordID,
+        [this](SQLite::Statement& row) {
+            txtFileName->setText(ColumnText(row.getColumn("File_Name")));
+            txtFilePath->setText(ColumnText(row.getColumn("File_Path")));
+            SetAreaText(txtDescription, ColumnText(row.getColumn("Description")));
+        },
+        QStringLiteral("Unable to load file entry: "));
+}
+
+bool winOtherFileEditor::SaveOtherFile()
+{
+    if (!mDB)
+        return false;
+    const QString fileName = Trimmed(txtFileName);
+    if (!RequireText(fileName, txtFileName, QStringLiteral("File name is required.")))
+        return false;
+    const QString filePath = Trimmed(txtFilePath);
+    if (!RequireText(filePath, txtFilePath, QStringLiteral("File location is required.")))
+        return false;
+    return WriteRecord(
+        mDB, mRecordID,
+        "UPDATE Other_Files SET File_Name = ?, File_Path = ?, Description = ? WHERE ID = ?",
+        "INSERT INTO Other_Files (File_Name, File_Path, Description) VALUES (?, ?, ?)",
+        {fileName, filePath, Trimmed(txtDescription)},
+        QStringLiteral("Unable to save file entry: "));
+}
+
+void winOtherFileEditor::btnBrowse_Pressed()
+{
+    const QString chosen = FileDialog::GetOpenFileName(QStringLiteral("Select a File"), QString());
+    if (chosen.isEmpty())
+        return;
+    const QFileInfo file(chosen);
+    if (!file.exists())
+        return;
+    // The location is the path the Open command will hand to the system.
+    txtFilePath->setText(QDir::toNativeSeparators(file.absoluteFilePath()));
+    if (txtFileName->text().trimmed().isEmpty())
+        txtFileName->setText(file.fileName());
+}
+
+void winOtherFileEditor::btnSave_Pressed()
+{
+    if (!SaveOtherFile())
+        return;
+    mSaved = true;
+    CloseWindow();
+}
+
+void winOtherFileEditor::btnCancel_Pressed()
+{
+    mSaved = false;
+    CloseWindow();
+}

@@ -1,0 +1,91 @@
+#include "ui/editors/winPlotPointEditor.h"
+
+#include "ui/editors/EditorSupport.h"
+
+#include <SQLiteCpp/Column.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace EditorSupport;
+
+winPlotPointEditor::winPlotPointEditor(QWidget* parent) : EditorWindow(parent)
+{
+    ConfigureFrame(QStringLiteral("Plot Point"), 560, 460);
+    CreateControls();
+}
+
+void winPlotPointEditor::CreateControls()
+{
+    lblTitle = AddLabel("lblTitle", QStringLiteral("Title"), {20, 20, 200, 20});
+    txtTitle = AddTextField("txtTitle", {20, 42, 520, 24});
+    // Act and POV share one row.
+    lblAct = AddLabel("lblAct", QStringLiteral("Act"), {20, 80, 200, 20});
+    txtAct = AddTextField("txtAct", {20, 102, 200, 24});
+    lblPOV = AddLabel("lblPOV", QStringLiteral("POV"), {240, 80, 140, 20});
+    txtPOV = AddTextField("txtPOV", {240, 102, 300, 24});
+    lblSummary = AddLabel("lblSummary", QStringLiteral("Summary"), {20, 140, 200, 20});
+    txtSummary = AddTextArea("txtSummary", {20, 162, 520, 220}, true);
+    btnSave = AddButton("btnSave", QStringLiteral("Save"), {360, 410, 90, 30});
+    connect(btnSave, &QPushButton::clicked, this, &winPlotPointEditor::btnSave_Pressed);
+    btnCancel = AddButton("btnCancel", QStringLiteral("Cancel"), {460, 410, 80, 30});
+    connect(btnCancel, &QPushButton::clicked, this, &winPlotPointEditor::btnCancel_Pressed);
+    SetDialogButtons(btnSave, btnCancel);
+}
+
+bool winPlotPointEditor::EditPlotPoint(SQLite::Database* db, qint64 recordID)
+{
+    mDB = db;
+    mRecordID = recordID;
+    mSaved = false;
+    if (recordID != 0) {
+        setWindowTitle(QStringLiteral("Edit Plot Point"));
+        if (!LoadPlotPoint())
+            return false;
+    } else {
+        setWindowTitle(QStringLiteral("New Plot Point"));
+    }
+    ShowModal();
+    return mSaved;
+}
+
+bool winPlotPointEditor::LoadPlotPoint()
+{
+    return LoadRecord(
+        mDB, "SELECT Title, Act, POV, Summary FROM Plot_Points WHERE ID = ?", mRecordID,
+        [this](SQLite::Statement& row) {
+            txtTitle->setText(ColumnText(row.getColumn("Title")));
+            txtAct->setText(ColumnText(row.getColumn("Act")));
+            txtPOV->setText(ColumnText(row.getColumn("POV")));
+            SetAreaText(txtSummary, ColumnText(row.getColumn("Summary")));
+        },
+        QStringLiteral("Unable to load plot point: "));
+}
+
+bool winPlotPointEditor::SavePlotPoint()
+{
+    if (!mDB)
+        return false;
+    const QString title = Trimmed(txtTitle);
+    if (!RequireText(title, txtTitle, QStringLiteral("Title is required.")))
+        return false;
+    return WriteRecord(
+        mDB, mRecordID,
+        "UPDATE Plot_Points SET Title = ?, Act = ?, POV = ?, Summary = ? WHERE ID = ?",
+        "INSERT INTO Plot_Points (Title, Act, POV, Summary) VALUES (?, ?, ?, ?)",
+        {title, Trimmed(txtAct), Trimmed(txtPOV), Trimmed(txtSummary)},
+        QStringLiteral("Unable to save plot point: "));
+}
+
+void winPlotPointEditor::btnSave_Pressed()
+{
+    if (!SavePlotPoint())
+        return;
+    mSaved = true;
+    CloseWindow();
+}
+
+void winPlotPointEditor::btnCancel_Pressed() { CloseWindow(); }

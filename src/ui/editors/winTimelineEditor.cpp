@@ -1,0 +1,118 @@
+#include "ui/editors/winTimelineEditor.h"
+
+#include "ui/common/MessageBox.h"
+#include "ui/editors/EditorSupport.h"
+
+#include <SQLiteCpp/Column.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace EditorSupport;
+
+winTimelineEditor::winTimelineEditor(QWidget* parent) : EditorWindow(parent)
+{
+    // 442 high: the buttons end at 422 and keep a 20-point margin below.
+    ConfigureFrame(QStringLiteral("Timeline"), 560, 442);
+    CreateControls();
+}
+
+void winTimelineEditor::CreateControls()
+{
+    lblTitle = AddLabel("lblTitle", QStringLiteral("Event Title"), {20, 20, 200, 20});
+    txtTitle = AddTextField("txtTitle", {20, 42, 520, 24});
+    lblDate = AddLabel("lblDate", QStringLiteral("Event Date"), {20, 80, 200, 20});
+    txtDate = AddTextField("txtDate", {20, 102, 520, 24});
+    lblOrder = AddLabel("lblOrder", QStringLiteral("Order Index"), {20, 140, 200, 20});
+    txtOrder = AddTextField("txtOrder", {20, 162, 150, 24});
+    lblDescription = AddLabel("lblDescription", QStringLiteral("Description"), {20, 200, 200, 20});
+    txtDescription = AddTextArea("txtDescription", {20, 222, 520, 150}, true);
+    btnSave = AddButton("btnSave", QStringLiteral("Save"), {360, 392, 90, 30});
+    connect(btnSave, &QPushButton::clicked, this, &winTimelineEditor::btnSave_Pressed);
+    btnCancel = AddButton("btnCancel", QStringLiteral("Cancel"), {460, 392, 80, 30});
+    connect(btnCancel, &QPushButton::clicked, this, &winTimelineEditor::btnCancel_Pressed);
+    SetDialogButtons(btnSave, btnCancel);
+}
+
+bool winTimelineEditor::EditTimelineEvent(SQLite::Database* db, qint64 recordID)
+{
+    mDB = db;
+    mRecordID = recordID;
+    mSaved = false;
+    if (recordID != 0) {
+        setWindowTitle(QStringLiteral("Edit Timeline Event"));
+        if (!LoadTimelineEvent())
+            return false;
+    } else {
+        setWindowTitle(QStringLiteral("New Timeline Event"));
+    }
+    ShowModal();
+    return mSaved;
+}
+
+bool winTimelineEditor::LoadTimelineEvent()
+{
+    return LoadRecord(
+        mDB, "SELECT Event_Title, Event_Date, Order_Index, Description FROM Timeline WHERE ID = ?",
+        mRecordID,
+        [this](SQLite::Statement& row) {
+            txtTitle->setText(ColumnText(row.getColumn("Event_Title")));
+            txtDate->setText(ColumnText(row.getColumn("Event_Date")));
+            // Plain decimal digits, never grouped by the locale; NULL reads as 0.
+            txtOrder->setText(QString::number(row.getColumn("Order_Index").getInt64()));
+            SetAreaText(txtDescription, ColumnText(row.getColumn("Description")));
+        },
+        QStringLiteral("Unable to load timeline event: "));
+}
+
+std::optional<qint64> winTimelineEditor::ParseOrder(const QString& trimmedText)
+{
+    if (trimmedText.isEmpty())
+        return 0;
+    bool ok = false;
+    const qint64 order = trimmedText.toLongLong(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return order;
+}
+
+bool winTimelineEditor::SaveTimelineEvent()
+{
+    if (!mDB)
+        return false;
+    const QString title = Trimmed(txtTitle);
+    if (!RequireText(title, txtTitle, QStringLiteral("Event title is required.")))
+        return false;
+    const QString date = Trimmed(txtDate);
+    const QString description = Trimmed(txtDescription);
+    const std::optional<qint64> order = ParseOrder(Trimmed(txtOrder));
+    if (!order) {
+        MessageBox::Show(QStringLiteral("Order must be a number."), this);
+        txtOrder->setFocus();
+        return false;
+    }
+    return WriteRecord(mDB, mRecordID,
+                       "UPDATE Timeline SET Event_Title = ?, Event_Date = ?, Description = ?, "
+                       "Order_Index = ? WHERE ID = ?",
+                       "INSERT INTO Timeline (Event_Title, Event_Date, Description, Order_Index) "
+                       "VALUES (?, ?, ?, ?)",
+                       {title, date, description, *order},
+                       QStringLiteral("Unable to save timeline event: "));
+}
+
+void winTimelineEditor::btnSave_Pressed()
+{
+    if (!SaveTimelineEvent())
+        return;
+    mSaved = true;
+    CloseWindow();
+}
+
+void winTimelineEditor::btnCancel_Pressed()
+{
+    mSaved = false;
+    CloseWindow();
+}

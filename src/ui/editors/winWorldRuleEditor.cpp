@@ -1,0 +1,97 @@
+#include "ui/editors/winWorldRuleEditor.h"
+
+#include "ui/editors/EditorSupport.h"
+
+#include <SQLiteCpp/Column.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace EditorSupport;
+
+winWorldRuleEditor::winWorldRuleEditor(QWidget* parent) : EditorWindow(parent)
+{
+    ConfigureFrame(QStringLiteral("World Rule"), 560, 500);
+    CreateControls();
+}
+
+void winWorldRuleEditor::CreateControls()
+{
+    lblCategory = AddLabel("lblCategory", QStringLiteral("Category"), {20, 20, 200, 20});
+    txtCategory = AddTextField("txtCategory", {20, 42, 520, 24});
+    lblRuleName = AddLabel("lblRuleName", QStringLiteral("Rule Name"), {20, 80, 200, 20});
+    txtRuleName = AddTextField("txtRuleName", {20, 102, 520, 24});
+    lblEffect = AddLabel("lblEffect", QStringLiteral("Effect"), {20, 140, 200, 20});
+    txtEffect = AddTextArea("txtEffect", {20, 162, 520, 120}, true);
+    lblLimitations = AddLabel("lblLimitations", QStringLiteral("Limitations"), {20, 300, 200, 20});
+    txtLimitations = AddTextArea("txtLimitations", {20, 322, 520, 110}, true);
+    btnSave = AddButton("btnSave", QStringLiteral("Save"), {360, 450, 90, 30});
+    connect(btnSave, &QPushButton::clicked, this, &winWorldRuleEditor::btnSave_Pressed);
+    btnCancel = AddButton("btnCancel", QStringLiteral("Cancel"), {460, 450, 80, 30});
+    connect(btnCancel, &QPushButton::clicked, this, &winWorldRuleEditor::btnCancel_Pressed);
+    SetDialogButtons(btnSave, btnCancel);
+}
+
+bool winWorldRuleEditor::EditWorldRule(SQLite::Database* db, qint64 recordID)
+{
+    mDB = db;
+    mRecordID = recordID;
+    mSaved = false;
+    if (recordID != 0) {
+        setWindowTitle(QStringLiteral("Edit World Rule"));
+        if (!LoadWorldRule())
+            return false;
+    } else {
+        setWindowTitle(QStringLiteral("New World Rule"));
+    }
+    ShowModal();
+    return mSaved;
+}
+
+bool winWorldRuleEditor::LoadWorldRule()
+{
+    return LoadRecord(
+        mDB, "SELECT Category, Rule_Name, Effect, Limitations FROM World_Rules WHERE ID = ?",
+        mRecordID,
+        [this](SQLite::Statement& row) {
+            txtCategory->setText(ColumnText(row.getColumn("Category")));
+            txtRuleName->setText(ColumnText(row.getColumn("Rule_Name")));
+            SetAreaText(txtEffect, ColumnText(row.getColumn("Effect")));
+            SetAreaText(txtLimitations, ColumnText(row.getColumn("Limitations")));
+        },
+        QStringLiteral("Unable to load world rule: "));
+}
+
+bool winWorldRuleEditor::SaveWorldRule()
+{
+    if (!mDB)
+        return false;
+    const QString category = Trimmed(txtCategory);
+    const QString ruleName = Trimmed(txtRuleName);
+    if (!RequireText(ruleName, txtRuleName, QStringLiteral("Rule name is required.")))
+        return false;
+    return WriteRecord(mDB, mRecordID,
+                       "UPDATE World_Rules SET Category = ?, Rule_Name = ?, Effect = ?, "
+                       "Limitations = ? WHERE ID = ?",
+                       "INSERT INTO World_Rules (Category, Rule_Name, Effect, Limitations) "
+                       "VALUES (?, ?, ?, ?)",
+                       {category, ruleName, Trimmed(txtEffect), Trimmed(txtLimitations)},
+                       QStringLiteral("Unable to save world rule: "));
+}
+
+void winWorldRuleEditor::btnSave_Pressed()
+{
+    if (!SaveWorldRule())
+        return;
+    mSaved = true;
+    CloseWindow();
+}
+
+void winWorldRuleEditor::btnCancel_Pressed()
+{
+    mSaved = false;
+    CloseWindow();
+}

@@ -1,0 +1,299 @@
+#include "ui/main/winMain.h"
+
+#include "ui/common/Fonts.h"
+#include "ui/common/MessageBox.h"
+#include "ui/main/EdgeLockLayout.h"
+#include "ui/main/MainMenuBar.h"
+#include "ui/main/SectionList.h"
+
+#include <SQLiteCpp/Database.h>
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QSize kDesignSize(1024, 680);
+const QSize kMinimumSize(900, 500);
+const int kMaximumExtent = 32000;
+
+const QStringList& SectionCaptions()
+{
+    static const QStringList captions = {"Worlds",
+                                         "Locations",
+                                         "Characters",
+                                         "Timeline",
+                                         "Plot Points",
+                                         "World Rules",
+                                         "Interactions",
+                                         "Inventory",
+                                         "Goal",
+                                         "Theme",
+                                         "Constant",
+                                         "Culture & Society",
+                                         "Lore & History",
+                                         "Magic, Science & Tech",
+                                         "Meta & Production",
+                                         "Other Files"};
+    return captions;
+}
+
+const QList<int> kStructuredWidths = {24, 18, 18, 40};
+
+// The design's font, made smaller only where the platform's font is too wide
+// for every text to show whole in `width` pixels.
+QFont FontFittingWidth(QFont font, const QStringList& texts, int width)
+{
+    auto widest = [&texts](const QFont& candidate) {
+        const QFontMetrics metrics(candidate);
+        int widest = 0;
+        for (const QString& text : texts)
+            widest = qMax(widest, metrics.horizontalAdvance(text));
+        return widest;
+    };
+    while (font.pointSizeF() > 8 && widest(font) > width)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    return font;
+}
+
+} // namespace
+
+winMain::winMain(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("winMain"));
+    setMenuBar(MainMenuBar::instance());
+    setWindowTitle(QStringLiteral("Zelkaro Mythfolio"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    CreateControls();
+    resize(kDesignSize.width(), kDesignSize.height() + menuBar()->sizeHint().height());
+    AddMenuHandlers();
+    Event_Opening();
+}
+
+winMain::~winMain()
+{
+    // The menu bar is shared and outlives the window.
+    if (MainMenuBar* bar = MainMenuBar::instance(); bar->parent() == this)
+        bar->setParent(nullptr);
+}
+
+winMain* winMain::instance()
+{
+    static QPointer<winMain> window;
+    if (!window) {
+        window = new winMain();
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return window;
+}
+
+void winMain::CreateControls()
+{
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("content"));
+    content->setMinimumSize(kMinimumSize);
+    content->setMaximumSize(kMaximumExtent, kMaximumExtent);
+    setCentralWidget(content);
+    new EdgeLockLayout(content, kDesignSize, kMinimumSize);
+    CreateTabPanel(content);
+    CreateStatusAndButtons(content);
+    CreateSidebar(content);
+    SetTabOrder();
+}
+
+void winMain::CreateTabPanel(QWidget* content)
+{
+    tabSections = new QTabWidget(content);
+    tabSections->setObjectName(QStringLiteral("tabSections"));
+    tabSections->tabBar()->setFont(SystemFont(14, true));
+    tabSections->setFocusPolicy(Qt::NoFocus);
+    tabSections->tabBar()->setFocusPolicy(Qt::NoFocus);
+    tabSections->setDocumentMode(false);
+    for (const QString& caption : SectionCaptions()) {
+        auto* page = new QWidget();
+        auto* pageLayout = new QVBoxLayout(page);
+        // Keeps each list 10 px inside the panel's sides and 4 px above its
+        // bottom, as the design places it.
+        pageLayout->setContentsMargins(8, 6, 8, 2);
+        // "&" would otherwise mark a mnemonic and vanish from the tab.
+        QString text = caption + QLatin1Char(' ');
+        tabSections->addTab(page, text.replace(QLatin1Char('&'), QStringLiteral("&&")));
+    }
+    static_cast<EdgeLockLayout*>(content->layout())
+        ->AddLockedWidget(tabSections, QRect(222, 10, 794, 598),
+                          Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+
+    lstWorlds = CreateSectionList("lstWorlds", 0, {25, 25, 50});
+    lstLocations = CreateSectionList("lstLocations", 1, {25, 15, 20, 20, 20});
+    lstCharacters = CreateSectionList("lstCharacters", 2, {22, 18, 18, 22, 20});
+    lstTimeline = CreateSectionList("lstTimeline", 3, {30, 15, 10, 45});
+    lstPlotPoints = CreateSectionList("lstPlotPoints", 4, {30, 15, 15, 40});
+    lstWorldRules = CreateSectionList("lstWorldRules", 5, {18, 27, 30, 25});
+    lstInteractions = CreateSectionList("lstInteractions", 6, {25, 25, 25, 25});
+    lstInventory = CreateSectionList("lstInventory", 7, {25, 25, 20, 30});
+    lstGoal = CreateSectionList("lstGoal", 8, kStructuredWidths);
+    lstTheme = CreateSectionList("lstTheme", 9, kStructuredWidths);
+    lstConstant = CreateSectionList("lstConstant", 10, kStructuredWidths);
+    lstOtherFiles = CreateSectionList("lstOtherFiles", 15, {20, 35, 45});
+    lstCultureSociety = CreateSectionList("lstCultureSociety", 11, kStructuredWidths);
+    lstLoreHistory = CreateSectionList("lstLoreHistory", 12, kStructuredWidths);
+    lstMagicScienceTech = CreateSectionList("lstMagicScienceTech", 13, kStructuredWidths);
+    lstMetaProduction = CreateSectionList("lstMetaProduction", 14, kStructuredWidths);
+    tabSections->setCurrentIndex(0);
+}
+
+SectionList* winMain::CreateSectionList(const QString& name, int page, const QList<int>& widths)
+{
+    QWidget* pageWidget = tabSections->widget(page);
+    auto* list = new SectionList(pageWidget);
+    list->setObjectName(name);
+    list->setFont(SystemFont(12));
+    list->SetColumnWidths(widths);
+    pageWidget->layout()->addWidget(list);
+    PaintHeaderContent(list);
+    connect(list, &QTreeWidget::itemSelectionChanged, this,
+            [this] { RunHandler([this] { DataListSelectionChanged(); }); });
+    return list;
+}
+
+void winMain::CreateStatusAndButtons(QWidget* content)
+{
+    auto* layout = static_cast<EdgeLockLayout*>(content->layout());
+    lblStatus = new QLabel(content);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    QPalette palette = lblStatus->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    lblStatus->setPalette(palette);
+    lblStatus->setFont(SystemFont(12, true));
+    lblStatus->setTextFormat(Qt::PlainText);
+    lblStatus->setWordWrap(true);
+    lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblStatus->setFocusPolicy(Qt::NoFocus);
+    lblStatus->setText(QStringLiteral("Create or load a mythfolio to begin."));
+    layout->AddLockedWidget(lblStatus, QRect(10, 620, 438, 40),
+                            Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
+
+    btnAdd = CreateButton(content, "btnAdd", "New", 744, 80, QString(), &winMain::HandleAddAction);
+    btnEdit = CreateButton(content, "btnEdit", "View/Edit", 834, 80, QString(),
+                           &winMain::HandleEditAction);
+    btnDelete = CreateButton(content, "btnDelete", "Delete", 924, 80, QString(),
+                             &winMain::HandleDeleteAction);
+    btnOpen =
+        CreateButton(content, "btnOpen", "Open", 654, 80,
+                     "Open selected file with default application", &winMain::HandleOpenAction);
+    btnLinks = CreateButton(content, "btnLinks", "Links", 564, 80,
+                            "Manage links for the selected record", &winMain::HandleLinksAction);
+    btnStoryProfile =
+        CreateButton(content, "btnStoryProfile", "Genre/Tone", 458, 96,
+                     "Edit the story genre and tone/voice", &winMain::HandleStoryProfileAction);
+    FitButtonCaptions();
+}
+
+void winMain::FitButtonCaptions()
+{
+    // One size for all six buttons, the largest up to the design's at which
+    // every caption shows whole.
+    QFont font = SystemFont(12, true);
+    for (QPushButton* button : {btnAdd, btnEdit, btnDelete, btnOpen, btnLinks, btnStoryProfile}) {
+        const QFont fitted = FontFittingWidth(font, {button->text()}, button->width() - 8);
+        if (fitted.pointSizeF() < font.pointSizeF())
+            font = fitted;
+    }
+    for (QPushButton* button : {btnAdd, btnEdit, btnDelete, btnOpen, btnLinks, btnStoryProfile})
+        button->setFont(font);
+}
+
+QPushButton* winMain::CreateButton(QWidget* content, const QString& name, const QString& caption,
+                                   int left, int width, const QString& toolTip,
+                                   void (winMain::*command)())
+{
+    auto* button = new QPushButton(caption, content);
+    button->setObjectName(name);
+    button->resize(width, 30);
+    button->setToolTip(toolTip);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    static_cast<EdgeLockLayout*>(content->layout())
+        ->AddLockedWidget(button, QRect(left, 622, width, 30), Qt::RightEdge | Qt::BottomEdge);
+    connect(button, &QPushButton::clicked, this,
+            [this, command] { RunHandler([this, command] { (this->*command)(); }); });
+    return button;
+}
+
+void winMain::CreateSidebar(QWidget* content)
+{
+    lstSidebar = new QListWidget(content);
+    lstSidebar->setObjectName(QStringLiteral("lstSidebar"));
+    lstSidebar->setFont(SystemFont(16, true));
+    lstSidebar->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstSidebar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstSidebar->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lstSidebar->setDragDropMode(QAbstractItemView::NoDragDrop);
+    lstSidebar->setFocusPolicy(Qt::StrongFocus);
+    lstSidebar->addItems(SectionCaptions());
+    static_cast<EdgeLockLayout*>(content->layout())
+        ->AddLockedWidget(lstSidebar, QRect(10, 10, 200, 600),
+                          Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge);
+    connect(lstSidebar, &QListWidget::itemSelectionChanged, this,
+            [this] { RunHandler([this] { SidebarSelectionChanged(lstSidebar); }); });
+}
+
+void winMain::SetTabOrder()
+{
+    // Keyboard order by the design's tab indexes (15 to 36); only the list of
+    // the shown page takes part, since the others are hidden with their page.
+    const QList<QWidget*> order = {btnAdd,
+                                   btnEdit,
+                                   btnDelete,
+                                   lstSidebar,
+                                   lstWorlds,
+                                   lstLocations,
+                                   lstCharacters,
+                                   lstTimeline,
+                                   lstPlotPoints,
+                                   lstWorldRules,
+                                   lstInteractions,
+                                   lstInventory,
+                                   btnOpen,
+                                   lstOtherFiles,
+                                   lstCultureSociety,
+                                   lstLoreHistory,
+                                   lstMagicScienceTech,
+                                   lstMetaProduction,
+                                   btnLinks,
+                                   btnStoryProfile,
+                                   lstGoal,
+                                   lstTheme,
+                                   lstConstant};
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void winMain::PaintHeaderContent(SectionList* list)
+{
+    // Every header cell: bold text on a light grey band.
+    list->header()->setStyleSheet(QStringLiteral(
+        "QHeaderView::section { background-color: rgb(224, 224, 224); color: black;"
+        " font-weight: bold; border: none; border-right: 1px solid rgb(200, 200, 200);"
+        " padding: 3px 4px; }"));
+}
+
+void winMain::RunHandler(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        MessageBox::Show(QString::fromUtf8(e.what()), this);
+    } catch (...) {
+        MessageBox::Show(QStringLiteral("An unexpected error occurred."), this);
+    }
+}

@@ -1,0 +1,188 @@
+#include "EditorCases.h"
+
+#include "support/TempMythfolio.h"
+#include "ui/common/Desktop.h"
+#include "ui/common/FileDialog.h"
+#include "ui/common/MessageBox.h"
+#include "ui/editors/winOtherFileEditor.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Stands in for the desktop's file opener.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+namespace {
+
+QString MakeFile(const QTemporaryDir& dir, const QString& name)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("notes");
+    return path;
+}
+
+QLineEdit* Field(QDialog* dialog, const char* name)
+{
+    return dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+void Press(QDialog* dialog, const char* button)
+{
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+}
+
+} // namespace
+
+class TestOtherFileEditor : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        MessageBox::setTestMode(true);
+        FileDialog::setTestMode(true);
+    }
+    void init()
+    {
+        MessageBox::clearShown();
+        FileDialog::clear();
+    }
+
+    void browse_data()
+    {
+        QTest::addColumn<QString>("typedName");
+        QTest::addColumn<QStringList>("chosen"); // files created, then chosen in turn
+        QTest::addColumn<QString>("expectedName");
+        QTest::addColumn<QString>("expectedFile"); // "" keeps the typed location
+        QTest::newRow("blank name") << "" << QStringList{"map.final.png"} << "map.final.png"
+                                    << "map.final.png";
+        QTest::newRow("blanks-only name")
+            << "   " << QStringList{"map.final.png"} << "map.final.png"
+            << "map.final.png";
+        QTest::newRow("kept name") << "  My map  " << QStringList{"map.final.png"} << "  My map  "
+                                   << "map.final.png";
+        QTest::newRow("no extension") << "" << QStringList{"README"} << "README"
+                                      << "README";
+        QTest::newRow("two files") << "" << QStringList{"first.txt", "second.txt"} << "first.txt"
+                                   << "second.txt";
+        QTest::newRow("cancelled") << "typed" << QStringList{""} << "typed"
+                                   << "";
+        QTest::newRow("missing file") << "" << QStringList{"!gone.txt"} << ""
+                                      << "";
+    }
+    void browse()
+    {
+        QFETCH(QString, typedName);
+        QFETCH(QStringList, chosen);
+        QFETCH(QString, expectedName);
+        QFETCH(QString, expectedFile);
+        QTemporaryDir dir;
+        for (const QString& name : chosen) {
+            if (name.isEmpty())
+                FileDialog::setNextFileName(QString());
+            else if (name.startsWith(QLatin1Char('!')))
+                FileDialog::setNextFileName(dir.filePath(name.mid(1)));
+            else
+                FileDialog::setNextFileName(MakeFile(dir, name));
+        }
+        const QString typedPath = QStringLiteral("/typed/by hand.txt");
+        QString name;
+        QString path;
+        WhenShown([&](QDialog* dialog) {
+            Field(dialog, "txtFileName")->setText(typedName);
+            Field(dialog, "txtFilePath")->setText(typedPath);
+            for (int i = 0; i < chosen.size(); ++i)
+                Press(dialog, "btnBrowse");
+            name = Field(dialog, "txtFileName")->text();
+            path = Field(dialog, "txtFilePath")->text();
+        });
+        TempMythfolio file;
+        winOtherFileEditor editor;
+        QVERIFY(!editor.EditOtherFile(file.ptr(), 0));
+        QCOMPARE(name, expectedName);
+        QCOMPARE(path, expectedFile.isEmpty()
+                           ? typedPath
+                           : QDir::toNativeSeparators(dir.filePath(expectedFile)));
+        QCOMPARE(MessageBox::shownMessages(), QStringList());
+        const auto requests = FileDialog::requests();
+        QCOMPARE(requests.size(), chosen.size());
+        for (const FileDialog::Request& request : requests) {
+            QVERIFY(!request.save);
+            QCOMPARE(request.title, QStringLiteral("Select a File"));
+            QCOMPARE(request.filter, QString());
+        }
+        QCOMPARE(file.count("Other_Files"), 0);
+    }
+
+    void nameIsCheckedBeforeLocation()
+    {
+        TempMythfolio file;
+        QString focused;
+        WhenShown([&](QDialog* dialog) {
+            Press(dialog, "btnSave");
+            focused = dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
+        });
+        winOtherFileEditor editor;
+        QVERIFY(!editor.EditOtherFile(file.ptr(), 0));
+        QCOMPARE(MessageBox::shownMessages(),
+                 QStringList{QStringLiteral("File name is required.")});
+        QCOMPARE(focused, QStringLiteral("txtFileName"));
+    }
+
+    void locationTypedByHandIsStoredUnchecked()
+    {
+        TempMythfolio file;
+        WhenShown([&](QDialog* dialog) {
+            Field(dialog, "txtFileName")->setText(QStringLiteral("Notes"));
+            Field(dialog, "txtFilePath")->setText(QStringLiteral(" C:\\Missing\\notes.txt "));
+            Press(dialog, "btnSave");
+        });
+        winOtherFileEditor editor;
+        QVERIFY(editor.EditOtherFile(file.ptr(), 0));
+        QCOMPARE(file.scalar("SELECT File_Path FROM Other_Files"),
+                 QStringLiteral("C:\\Missing\\notes.txt"));
+        QCOMPARE(MessageBox::shownMessages(), QStringList());
+    }
+
+    // A file chosen with Browse is stored as a path that the desktop opens as
+    // that very file, spaces and '#' included.
+    void browsedFileOpensAsStored()
+    {
+        QTemporaryDir dir;
+        const QString chosen = MakeFile(dir, QStringLiteral("My Notes #2 (draft).txt"));
+        FileDialog::setNextFileName(chosen);
+        TempMythfolio file;
+        WhenShown([&](QDialog* dialog) {
+            Press(dialog, "btnBrowse");
+            Press(dialog, "btnSave");
+        });
+        winOtherFileEditor editor;
+        QVERIFY(editor.EditOtherFile(file.ptr(), 0));
+        QCOMPARE(file.scalar("SELECT File_Name FROM Other_Files"),
+                 QStringLiteral("My Notes #2 (draft).txt"));
+        const QString stored = file.scalar("SELECT File_Path FROM Other_Files");
+        QCOMPARE(stored, QDir::toNativeSeparators(chosen));
+
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        QVERIFY(Desktop::OpenFile(stored));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(catcher.urls.size(), 1);
+        QCOMPARE(QDir::toNativeSeparators(catcher.urls.front().toLocalFile()), stored);
+        QVERIFY(QFileInfo::exists(catcher.urls.front().toLocalFile()));
+    }
+};
+
+QTEST_MAIN(TestOtherFileEditor)
+#include "test_other_file_editor.moc"
