@@ -37,18 +37,17 @@ inline QList<QPair<const char*, QString>> HostileTexts()
                                   "{\\rtf1} %PDF end")},
         {"tabs and line breaks",
          QStringLiteral("one\ttwo\t\tthree\nLF line\r\nCR LF line\n\n\nblank lines\rlone CR end")},
-        {"control characters",
-         QStringLiteral("a\x01"
-                        "b\x02"
-                        "c\x07"
-                        "d\x08"
-                        "e\x0b"
-                        "f\x0c"
-                        "g\x1b"
-                        "h\x1f"
-                        "i\x7f"
-                        "j\u0085k\u009fl\u200Bm\uFEFFn\u00ADo\uFFFDp\uFFFE"
-                        "q end")},
+        {"control characters", QStringLiteral("a\x01"
+                                              "b\x02"
+                                              "c\x07"
+                                              "d\x08"
+                                              "e\x0b"
+                                              "f\x0c"
+                                              "g\x1b"
+                                              "h\x1f"
+                                              "i\x7f"
+                                              "j\u0085k\u009fl\u200Bm\uFEFFn\u00ADo\uFFFDp\uFFFE"
+                                              "q end")},
     };
 }
 

@@ -2,12 +2,11 @@
 // that passes SQLite's integrity check and holds every save that finished;
 // killed in the middle of an export, it must leave the previous export whole.
 //
-// The test starts this same executable again as a child (MYTHFOLIO_KILL_CHILD
-// names the loop it runs), lets it save or export over and over through the
-// program's own code, kills it at a random moment and then inspects what is
-// on disk.
-// MYTHFOLIO_KILL_ROUNDS runs more rounds by hand.
+// The test starts this same executable again as a child (see ChildProcess.h), lets it save or
+// export over and over through the program's own code, kills it at a random moment and then
+// inspects what is on disk. MYTHFOLIO_KILL_ROUNDS runs more rounds by hand.
 
+#include "ChildProcess.h"
 #include "FilledMythfolio.h"
 
 #include "data/DatabaseSchema.h"
@@ -36,23 +35,14 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <cstdio>
 #include <functional>
 
 namespace {
-
-const char* const kChildVariable = "MYTHFOLIO_KILL_CHILD";
 
 // Large enough that a save writes many pages, so a kill often lands inside one.
 QString DetailsOfEntry(int n)
 {
     return QStringLiteral("Entry %1 details \u00e9\u4e2d\U0001F600\n").arg(n).repeated(3000);
-}
-
-void ReportLine(const QString& line)
-{
-    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
-    std::fflush(stdout);
 }
 
 // Child: add goals through the editor window, one after another, and report
@@ -74,10 +64,10 @@ int RunSaveLoop(const QString& path)
         });
         winStructuredEntryEditor editor;
         if (!editor.EditEntry(&db, 8, 0)) {
-            ReportLine(QStringLiteral("failed: ") + MessageBox::lastMessage());
+            ChildProcess::ReportLine(QStringLiteral("failed: ") + MessageBox::lastMessage());
             return 2;
         }
-        ReportLine(QStringLiteral("saved %1").arg(n));
+        ChildProcess::ReportLine(QStringLiteral("saved %1").arg(n));
     }
 }
 
@@ -112,10 +102,10 @@ int RunExportLoop(const QString& kind, const QString& path)
     for (int n = 1;; ++n) {
         FileDialog::setNextFileName(ExportTarget(path, kind));
         if (!run(&db, path, [](const QString&) {})) {
-            ReportLine(QStringLiteral("failed: ") + MessageBox::lastMessage());
+            ChildProcess::ReportLine(QStringLiteral("failed: ") + MessageBox::lastMessage());
             return 2;
         }
-        ReportLine(QStringLiteral("exported %1").arg(n));
+        ChildProcess::ReportLine(QStringLiteral("exported %1").arg(n));
     }
 }
 
@@ -125,7 +115,7 @@ int RunChild(const QString& loop, const QString& path)
         return RunSaveLoop(path);
     if (ExportOfKind(loop))
         return RunExportLoop(loop, path);
-    ReportLine(QStringLiteral("failed: unknown loop ") + loop);
+    ChildProcess::ReportLine(QStringLiteral("failed: unknown loop ") + loop);
     return 2;
 }
 
@@ -146,12 +136,7 @@ QByteArray RunAndKill(const QString& loop, const QString& path, const QByteArray
                       quint32 seed)
 {
     QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QLatin1String(kChildVariable), loop);
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {path});
-    if (!child.waitForStarted(10000))
+    if (!ChildProcess::Start(child, loop, {path}))
         return "failed: child did not start";
 
     QByteArray output;
@@ -285,9 +270,8 @@ private slots:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const QString loop = qEnvironmentVariable(kChildVariable);
-    if (!loop.isEmpty())
-        return RunChild(loop, QCoreApplication::arguments().value(1));
+    if (!ChildProcess::Role().isEmpty())
+        return RunChild(ChildProcess::Role(), QCoreApplication::arguments().value(1));
     TestKillDuringWrite test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
