@@ -8,9 +8,15 @@
 #include "support/TempMythfolio.h"
 #include "ui/common/MessageBox.h"
 #include "ui/editors/winCharacterEditor.h"
+#include "ui/editors/winInteractionEditor.h"
+#include "ui/editors/winInventoryEditor.h"
 #include "ui/editors/winLocationEditor.h"
+#include "ui/editors/winOtherFileEditor.h"
+#include "ui/editors/winPlotPointEditor.h"
 #include "ui/editors/winStructuredEntryEditor.h"
+#include "ui/editors/winTimelineEditor.h"
 #include "ui/editors/winWorldEditor.h"
+#include "ui/editors/winWorldRuleEditor.h"
 #include "ui/links/winLinkManager.h"
 #include "ui/profile/winStoryProfileEditor.h"
 
@@ -40,25 +46,35 @@ struct EditorUnderTest {
 // and one shape of table, so Goals stands for them all.
 QList<QPair<const char*, EditorUnderTest>> Editors()
 {
+    using Db = SQLite::Database*;
     return {
-        {"world",
-         {QStringLiteral("Worlds"),
-          [](SQLite::Database* db, qint64 id) { return winWorldEditor().EditWorld(db, id); }}},
+        {"world", {"Worlds", [](Db db, qint64 id) { return winWorldEditor().EditWorld(db, id); }}},
         {"location",
-         {QStringLiteral("Locations"),
-          [](SQLite::Database* db, qint64 id) {
-              return winLocationEditor().EditLocation(db, id);
-          }}},
+         {"Locations", [](Db db, qint64 id) { return winLocationEditor().EditLocation(db, id); }}},
         {"character",
-         {QStringLiteral("Characters"),
-          [](SQLite::Database* db, qint64 id) {
-              return winCharacterEditor().EditCharacter(db, id);
-          }}},
+         {"Characters",
+          [](Db db, qint64 id) { return winCharacterEditor().EditCharacter(db, id); }}},
+        {"timeline",
+         {"Timeline",
+          [](Db db, qint64 id) { return winTimelineEditor().EditTimelineEvent(db, id); }}},
+        {"plot point",
+         {"Plot_Points",
+          [](Db db, qint64 id) { return winPlotPointEditor().EditPlotPoint(db, id); }}},
+        {"world rule",
+         {"World_Rules",
+          [](Db db, qint64 id) { return winWorldRuleEditor().EditWorldRule(db, id); }}},
+        {"interaction",
+         {"Interactions",
+          [](Db db, qint64 id) { return winInteractionEditor().EditInteraction(db, id); }}},
+        {"inventory",
+         {"Inventory",
+          [](Db db, qint64 id) { return winInventoryEditor().EditInventoryItem(db, id); }}},
         {"structured",
-         {QStringLiteral("Goals"),
-          [](SQLite::Database* db, qint64 id) {
-              return winStructuredEntryEditor().EditEntry(db, 8, id);
-          }}},
+         {"Goals",
+          [](Db db, qint64 id) { return winStructuredEntryEditor().EditEntry(db, 8, id); }}},
+        {"other file",
+         {"Other_Files",
+          [](Db db, qint64 id) { return winOtherFileEditor().EditOtherFile(db, id); }}},
     };
 }
 
@@ -83,12 +99,14 @@ QString ColumnValue(SQLite::Database& db, const QString& table, const QString& c
                                : QStringLiteral("<no row>");
 }
 
-// The text fields and areas a person types into (not a combo box's own field).
+// The text fields and areas a person types free text into: not a combo box's
+// own field, nor the timeline's order, which takes a number.
 QList<QWidget*> TypingControls(QWidget* window)
 {
     QList<QWidget*> controls;
     for (QWidget* child : window->findChildren<QWidget*>()) {
-        if (qobject_cast<QComboBox*>(child->parentWidget()))
+        if (qobject_cast<QComboBox*>(child->parentWidget()) ||
+            child->objectName() == QLatin1String("txtOrder"))
             continue;
         if (qobject_cast<QLineEdit*>(child) || qobject_cast<QPlainTextEdit*>(child))
             controls << child;
