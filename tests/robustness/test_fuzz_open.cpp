@@ -1,25 +1,21 @@
 // Damaged mythfolios: copies of a filled file with flipped bytes, zeroed
-// pages or cut short must each either open and be read, or be refused with a
-// message; none may crash the program.
+// pages or cut short must each either open through File > Load Mythfolio (its
+// lists filled as far as they can be read), or be refused with a message that
+// leaves the previous file current; none may crash the program, and neither
+// may exporting one that opened.
 //
 // By hand: MYTHFOLIO_FUZZ_COPIES=20000 MYTHFOLIO_FUZZ_SEED=<n> runs longer.
 
+#include "../app/MainWindowHarness.h"
 #include "FilledMythfolio.h"
 
-#include "data/CurrentFile.h"
-#include "data/DatabaseSchema.h"
-#include "data/MythfolioSupport.h"
 #include "support/TempMythfolio.h"
 
-#include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Exception.h>
-#include <SQLiteCpp/Statement.h>
-
 #include <QFile>
+#include <QLabel>
 #include <QRandomGenerator>
-#include <QtTest>
 
-using namespace MythfolioSupport;
+#include <functional>
 
 namespace {
 
@@ -52,44 +48,21 @@ QByteArray DamagedCopy(const QByteArray& original, QRandomGenerator& random)
     return copy;
 }
 
-// What opening a file does, and everything that then reads it: the schema
-// step, every section's rows, the display names of linked entries and the
-// story profile. Returns the message the writer would see, or empty text
-// when the file opened.
-QString OpenAndRead(const QString& path)
+// Runs the three exports of the File menu on the open file: each either
+// finishes (its status line says so) or shows one message.
+void ExportOpenFile(winMain& window, const QString& folder)
 {
-    try {
-        SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
-        DatabaseSchema::InitializeDatabaseSchema(&db);
-        db.exec("PRAGMA foreign_keys = ON");
-        for (qint64 section = 0; section < kSectionCount; ++section) {
-            try {
-                SQLite::Statement rows(db, "SELECT * FROM " +
-                                               TableNameForSection(section).toStdString());
-                while (rows.executeStep()) {
-                    for (int column = 0; column < rows.getColumnCount(); ++column)
-                        rows.getColumn(column).getString();
-                }
-            } catch (const SQLite::Exception&) {
-                // A section that cannot be read is reported on the status line.
-            }
-        }
-        try {
-            SQLite::Statement links(db, "SELECT Source_Section, Source_Record_ID, "
-                                        "Target_Section, Target_Record_ID FROM Entry_Links");
-            while (links.executeStep()) {
-                DisplayNameForRecord(&db, links.getColumn(0).getInt64(),
-                                     links.getColumn(1).getInt64());
-                DisplayNameForRecord(&db, links.getColumn(2).getInt64(),
-                                     links.getColumn(3).getInt64());
-            }
-        } catch (const SQLite::Exception&) {
-        }
-        CurrentFile::StoryMetadataValue(&db, QStringLiteral("Genre"));
-        CurrentFile::StoryMetadataValue(&db, QStringLiteral("Tone_Voice"));
-        return QString();
-    } catch (const SQLite::Exception& e) {
-        return QStringLiteral("Database Error: ") + QString::fromUtf8(e.what());
+    const QList<std::function<void()>> exports = {[&] { window.ExportToWord(); },
+                                                  [&] { window.ExportToExcel(); },
+                                                  [&] { window.ExportToPDF(); }};
+    for (const auto& runExport : exports) {
+        MessageBox::clearShown();
+        window.SetStatus(QString());
+        FileDialog::setNextFileName(folder + QStringLiteral("/Export"));
+        runExport();
+        QVERIFY2(window.lblStatus->text().startsWith(QStringLiteral("Exported to ")) ||
+                     MessageBox::shownMessages().size() == 1,
+                 qPrintable(window.lblStatus->text()));
     }
 }
 
@@ -120,6 +93,9 @@ private slots:
                                  : 20261214u;
         QRandomGenerator random(seed);
         QTemporaryDir dir;
+        TempMythfolio first;
+        auto window = NewMainWindow();
+        LoadThroughMenu(*window, first.path());
         int opened = 0;
         for (int copy = 0; copy < copies; ++copy) {
             const QString path = dir.filePath(QStringLiteral("Copy%1.Mythfolio").arg(copy));
@@ -128,15 +104,24 @@ private slots:
             file.write(DamagedCopy(original, random));
             file.close();
 
-            const QString message = OpenAndRead(path);
-            if (message.isEmpty())
-                ++opened;
-            else
-                QVERIFY2(message.size() > QStringLiteral("Database Error: ").size(),
-                         qPrintable(QStringLiteral("seed %1 copy %2: a message without its "
-                                                   "reason")
-                                        .arg(seed)
-                                        .arg(copy)));
+            const QString where = QStringLiteral("seed %1 copy %2: ").arg(seed).arg(copy);
+            const QString before = window->mDatabaseFile;
+            MessageBox::clearShown();
+            LoadThroughMenu(*window, path);
+            if (window->mDatabaseFile == path) {
+                QVERIFY2(MessageBox::shownMessages().isEmpty(),
+                         qPrintable(where + MessageBox::lastMessage()));
+                if (opened++ % 10 == 0)
+                    ExportOpenFile(*window, dir.path());
+                continue;
+            }
+            QCOMPARE(window->mDatabaseFile, before);
+            QCOMPARE(MessageBox::shownMessages().size(), 1);
+            const QString message = MessageBox::lastMessage();
+            QVERIFY2(message == QStringLiteral("Unable to open the selected mythfolio.") ||
+                         (message.startsWith(QStringLiteral("Database Error: ")) &&
+                          message.size() > QStringLiteral("Database Error: ").size()),
+                     qPrintable(where + message));
         }
         qInfo("%d of %d damaged copies opened (seed %u)", opened, copies, seed);
         // The damage must not be so mild that nothing is ever refused, nor so
