@@ -29,7 +29,7 @@ void winMain::HandleAddAction()
     }
     const qint64 section = CurrentSection();
     if (IsSectionNumber(section) && OpenEditorForSection(section, 0))
-        RefreshSection(section);
+        RefreshAfterChange(section);
     UpdateButtons();
 }
 
@@ -48,7 +48,7 @@ void winMain::HandleEditAction()
     const qint64 section = CurrentSection();
     const qint64 recordID = list->RowTagAt(row);
     if (IsSectionNumber(section) && OpenEditorForSection(section, recordID))
-        RefreshSection(section);
+        RefreshAfterChange(section);
     UpdateButtons();
 }
 
@@ -71,7 +71,7 @@ void winMain::HandleDeleteAction()
         MessageBox::Show(QStringLiteral("Unable to delete record: ") + QString::fromUtf8(e.what()),
                          this);
     }
-    RefreshAfterDelete(section);
+    RefreshAfterChange(section);
     UpdateButtons();
 }
 
@@ -94,10 +94,11 @@ void winMain::DeleteRecord(qint64 section, qint64 recordID)
     transaction.commit();
 }
 
-void winMain::RefreshAfterDelete(qint64 section)
+void winMain::RefreshAfterChange(qint64 section)
 {
     RefreshSection(section);
-    // Lists that show the deleted record's name, or rows its cascade removed.
+    // Lists that show a world's or a character's name, or rows a delete's
+    // cascade removed.
     if (section == 0) {
         LoadLocations();
         LoadCharacters();

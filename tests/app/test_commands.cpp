@@ -8,6 +8,8 @@
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
 
 // Records the URLs the program hands to the desktop.
 class UrlRecorder : public QObject {
@@ -151,14 +153,75 @@ private slots:
         ChooseSection(*window, 0);
         window->HandleEditAction();
         QCOMPARE(MessageBox::lastMessage(), QString("Select a record to edit."));
-        // Until a section's editor exists, New and View/Edit open nothing.
-        MessageBox::clearShown();
-        window->HandleAddAction();
-        SelectRow(window->lstWorlds, 0);
-        window->HandleEditAction();
-        QVERIFY(MessageBox::shownMessages().isEmpty());
-        QCOMPARE(window->lstWorlds->SelectedRowIndex(), 0);
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // New opens the section's own editor for a new record; Cancel leaves the
+    // list as it was.
+    void addOpensTheSectionsEditor_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("editor");
+        const char* editors[] = {"winWorldEditor",       "winLocationEditor",
+                                 "winCharacterEditor",   "winTimelineEditor",
+                                 "winPlotPointEditor",   "winWorldRuleEditor",
+                                 "winInteractionEditor", "winInventoryEditor"};
+        for (int section = 0; section < 8; ++section)
+            QTest::addRow("%d", section) << section << editors[section];
+        for (int section = 8; section <= 14; ++section)
+            QTest::addRow("%d", section) << section << "winStructuredEntryEditor";
+        QTest::newRow("15") << 15 << "winOtherFileEditor";
+    }
+    void addOpensTheSectionsEditor()
+    {
+        QFETCH(int, section);
+        QFETCH(QString, editor);
+        Fixture fixture;
+        auto window = NewMainWindow();
+        LoadThroughMenu(*window, fixture.file.path());
+        ChooseSection(*window, section);
+        const int rows = window->mSectionLists[section]->topLevelItemCount();
+        QString opened, title;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            opened = QString::fromLatin1(dialog->metaObject()->className());
+            title = dialog->windowTitle();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        window->HandleAddAction();
+        QCOMPARE(opened, editor);
+        QVERIFY2(title.startsWith("New ") || title.startsWith("Add "), qPrintable(title));
+        QCOMPARE(window->mSectionLists[section]->topLevelItemCount(), rows);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // A saved edit shows at once, in its own list and in the lists that show
+    // the renamed world.
+    void savedEditReloadsTheListsThatShowIt()
+    {
+        Fixture fixture;
+        auto window = NewMainWindow();
+        LoadThroughMenu(*window, fixture.file.path());
+        SelectRecord(*window, 0, fixture.world);
+        QTimer::singleShot(0, [] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            auto* name = dialog->findChild<QLineEdit*>("txtName");
+            QVERIFY(name);
+            name->setText("Aetheria");
+            QTest::mouseClick(dialog->findChild<QPushButton*>("btnSave"), Qt::LeftButton);
+        });
+        window->HandleEditAction();
+        QCOMPARE(fixture.file.scalar("SELECT Name FROM Worlds WHERE ID = " +
+                                     std::to_string(fixture.world)),
+                 QString("Aetheria"));
+        QCOMPARE(window->lstWorlds->CellTextAt(RowWithTag(window->lstWorlds, fixture.world), 0),
+                 QString("Aetheria"));
+        QCOMPARE(window->lstLocations->CellTextAt(0, 1), QString("Aetheria"));
+        QCOMPARE(window->lstCharacters->CellTextAt(
+                     RowWithTag(window->lstCharacters, fixture.character), 2),
+                 QString("Aetheria"));
     }
 
     void deleteConfirmationNamesTheSection_data()
@@ -315,7 +378,16 @@ private slots:
         SelectRow(window->lstLocations, 0);
         const QString status = window->lblStatus->text();
         MessageBox::clearShown();
+        QString source;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            QCOMPARE(dialog->metaObject()->className(), "winLinkManager");
+            source = dialog->findChild<QLabel*>("lblSourceValue")->text();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
         window->HandleLinksAction();
+        QCOMPARE(source, QString("Locations: Port"));
         QVERIFY(MessageBox::shownMessages().isEmpty());
         QCOMPARE(window->lblStatus->text(), status);
         QCOMPARE(window->lstLocations->SelectedRowIndex(), 0);
@@ -329,6 +401,12 @@ private slots:
         TempMythfolio file;
         LoadThroughMenu(*window, file.path());
         const QString status = window->lblStatus->text();
+        QTimer::singleShot(0, [] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            QCOMPARE(dialog->metaObject()->className(), "winStoryProfileEditor");
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
         window->HandleStoryProfileAction();
         QCOMPARE(window->lblStatus->text(), status);
     }

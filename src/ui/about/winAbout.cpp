@@ -2,7 +2,7 @@
 
 #include "ui/about/HelpResources.h"
 #include "ui/about/HelpWindows.h"
-#include "ui/about/ProgramVersion.h"
+#include "app/App.h"
 #include "ui/common/Desktop.h"
 #include "ui/common/Fonts.h"
 
@@ -47,7 +47,7 @@ void winAbout::AddControls()
     layout->setSpacing(6);
 
     AddLabel("lblProgramName", tr("Zelkaro Mythfolio"), SystemFont(20, true));
-    AddLabel("lblVersion", tr("Version %1").arg(ProgramVersionText()), SystemFont(12));
+    AddLabel("lblVersion", tr("Version %1.%2.%3").arg(App::MajorVersion).arg(App::MinorVersion).arg(App::BugVersion), SystemFont(12));
     layout->addSpacing(8);
     AddLabel("lblCredits",
              tr("Written by Zelkaro Software.\n"

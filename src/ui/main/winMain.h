@@ -158,7 +158,7 @@ private:
     void LoadSection(SectionList* list, const QString& sql, const QList<Cell>& cells,
                      const QString& failurePrefix);
     void DeleteRecord(qint64 section, qint64 recordID);
-    void RefreshAfterDelete(qint64 section);
+    void RefreshAfterChange(qint64 section);
 
     // Runs one handler; a failure is shown in a message box instead of
     // reaching the event loop.
