@@ -5,6 +5,7 @@
 
 #include "../app/MainWindowHarness.h"
 #include "ChildProcess.h"
+#include "EditorsUnderTest.h"
 #include "FilledMythfolio.h"
 
 #include "support/TempMythfolio.h"
@@ -140,6 +141,12 @@ void SaveWorldWhenShown(const std::function<void(winWorldEditor*)>& then)
 class TestOpenBadFiles : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        MessageBox::setTestMode(true);
+        FileDialog::setTestMode(true);
+    }
+
     void badFileOpensOrIsRefused_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -319,6 +326,58 @@ private slots:
         QVERIFY2(MessageBox::shownMessages().isEmpty(), qPrintable(MessageBox::lastMessage()));
         QCOMPARE(current.file.scalar("SELECT Lore_Summary FROM Worlds WHERE Name = 'Brannoc'"),
                  QStringLiteral("Typed while the file was locked."));
+    }
+
+    void saveRefusedByALockKeepsWhatWasTyped_data()
+    {
+        QTest::addColumn<int>("editor");
+        const auto editors = Editors();
+        for (int e = 0; e < editors.size(); ++e)
+            QTest::addRow("%s", editors[e].first) << e;
+    }
+
+    // Every editor, refused by another program's write transaction (on a
+    // connection that does not wait): its message, the window still open with
+    // every typed text, and a later Save that stores them.
+    void saveRefusedByALockKeepsWhatWasTyped()
+    {
+        QFETCH(int, editor);
+        const EditorUnderTest underTest = Editors().at(editor).second;
+        TempMythfolio file;
+        QProcess holder;
+        QVERIFY(StartLock(holder, file.path(), "reserved", 60000));
+
+        QTimer::singleShot(0, [&holder] {
+            auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(window);
+            const QList<QWidget*> controls = TypingControls(window);
+            for (QWidget* control : controls) {
+                if (auto* field = qobject_cast<QLineEdit*>(control))
+                    field->setText(QStringLiteral("Typed ") + control->objectName());
+                else
+                    qobject_cast<QPlainTextEdit*>(control)->setPlainText(QStringLiteral("Typed ") +
+                                                                         control->objectName());
+            }
+            auto* save = window->findChild<QPushButton*>(QStringLiteral("btnSave"));
+            save->click();
+            const bool keptOpen = window->isVisible();
+            const QString message = MessageBox::lastMessage();
+            holder.kill();
+            holder.waitForFinished(10000);
+            QVERIFY(keptOpen);
+            QVERIFY2(message.startsWith(QStringLiteral("Unable to save ")) &&
+                         message.endsWith(QStringLiteral("database is locked")),
+                     qPrintable(message));
+            for (QWidget* control : controls)
+                QCOMPARE(ControlText(control), QStringLiteral("Typed ") + control->objectName());
+            MessageBox::clearShown();
+            save->click();
+            QVERIFY(!window->isVisible());
+        });
+        MessageBox::clearShown();
+        QVERIFY(underTest.edit(file.ptr(), 0));
+        QVERIFY2(MessageBox::shownMessages().isEmpty(), qPrintable(MessageBox::lastMessage()));
+        QCOMPARE(file.count(underTest.table.toStdString()), qint64(1));
     }
 };
 
