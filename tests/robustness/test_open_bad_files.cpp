@@ -215,6 +215,34 @@ private slots:
         current.CheckStillUsable();
     }
 
+    // File > New Mythfolio pointed at a file that already exists: a
+    // mythfolio keeps its entries, anything else is refused and left as it was.
+    void newOverAnExistingFileLosesNothing()
+    {
+        OpenMythfolio current;
+        QTemporaryDir dir;
+        const QString story = dir.filePath(QStringLiteral("Story.docx"));
+        const QByteArray document = QByteArray("PK\x03\x04", 4) + QByteArray(3000, 'd');
+        WriteBytes(story, document);
+        MessageBox::clearShown();
+        FileDialog::setNextFileName(story);
+        current.window->NewDataFile();
+        QCOMPARE(MessageBox::shownMessages().size(), 1);
+        QVERIFY2(MessageBox::lastMessage().startsWith(QStringLiteral("Database Error: ")),
+                 qPrintable(MessageBox::lastMessage()));
+        QCOMPARE(FileBytes(story), document);
+        current.CheckStillUsable();
+
+        TempMythfolio other(QStringLiteral("Other.Mythfolio"));
+        other.insert("INSERT INTO Worlds (Name) VALUES ('Kept')");
+        MessageBox::clearShown();
+        FileDialog::setNextFileName(other.path());
+        current.window->NewDataFile();
+        QVERIFY2(MessageBox::shownMessages().isEmpty(), qPrintable(MessageBox::lastMessage()));
+        QCOMPARE(current.window->mDatabaseFile, other.path());
+        QCOMPARE(current.window->lstWorlds->CellTextAt(0, 0), QStringLiteral("Kept"));
+    }
+
     void directoryIsRefused()
     {
         OpenMythfolio current;
