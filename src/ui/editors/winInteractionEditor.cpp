@@ -1,8 +1,5 @@
 #include "ui/editors/winInteractionEditor.h"
 
-#include "ui/common/MessageBox.h"
-#include "ui/editors/EditorSupport.h"
-
 #include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -13,8 +10,6 @@
 #include <QPushButton>
 
 #include <exception>
-
-using namespace EditorSupport;
 
 winInteractionEditor::winInteractionEditor(QWidget* parent) : EditorWindow(parent)
 {
@@ -64,8 +59,7 @@ bool winInteractionEditor::EditInteraction(SQLite::Database* db, qint64 recordID
 bool winInteractionEditor::LoadInteraction(qint64& characterA, qint64& characterB)
 {
     return LoadRecord(
-        mDB, "SELECT Char1_ID, Char2_ID, Relationship_Type, Status FROM Interactions WHERE ID = ?",
-        mRecordID,
+        "SELECT Char1_ID, Char2_ID, Relationship_Type, Status FROM Interactions WHERE ID = ?",
         [&](SQLite::Statement& row) {
             txtRelationship->setText(ColumnText(row.getColumn("Relationship_Type")));
             txtStatus->setText(ColumnText(row.getColumn("Status")));
@@ -102,8 +96,8 @@ bool winInteractionEditor::PopulateCharacters(QComboBox* popup, qint64 character
         }
         return true;
     } catch (const std::exception& failure) {
-        MessageBox::Show(QStringLiteral("Unable to load characters: ") +
-                         QString::fromUtf8(failure.what()));
+        ShowMessage(QStringLiteral("Unable to load characters: ") +
+                    QString::fromUtf8(failure.what()));
         return false;
     }
 }
@@ -126,19 +120,12 @@ bool winInteractionEditor::SaveInteraction()
                      QStringLiteral("Relationship description is required.")))
         return false;
     const QString status = Trimmed(txtStatus);
-    // No character is stored as NULL.
-    const auto characterValue = [](qint64 id) -> SqlValue {
-        if (id == 0)
-            return nullptr;
-        return id;
-    };
-    return WriteRecord(mDB, mRecordID,
-                       "UPDATE Interactions SET Char1_ID = ?, Char2_ID = ?, "
+    return WriteRecord("UPDATE Interactions SET Char1_ID = ?, Char2_ID = ?, "
                        "Relationship_Type = ?, Status = ? WHERE ID = ?",
                        "INSERT INTO Interactions (Char1_ID, Char2_ID, Relationship_Type, Status) "
                        "VALUES (?, ?, ?, ?)",
-                       {characterValue(ChosenCharacter(popupCharacterA, mChoiceA)),
-                        characterValue(ChosenCharacter(popupCharacterB, mChoiceB)), relationship,
+                       {ReferenceValue(ChosenCharacter(popupCharacterA, mChoiceA)),
+                        ReferenceValue(ChosenCharacter(popupCharacterB, mChoiceB)), relationship,
                         status},
                        QStringLiteral("Unable to save interaction: "));
 }

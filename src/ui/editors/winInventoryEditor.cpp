@@ -1,7 +1,5 @@
 #include "ui/editors/winInventoryEditor.h"
 
-#include "ui/editors/EditorSupport.h"
-
 #include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Statement.h>
 
@@ -9,8 +7,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-using namespace EditorSupport;
 
 winInventoryEditor::winInventoryEditor(QWidget* parent) : EditorWindow(parent)
 {
@@ -54,7 +50,7 @@ bool winInventoryEditor::EditInventoryItem(SQLite::Database* db, qint64 recordID
 bool winInventoryEditor::LoadInventoryItem()
 {
     return LoadRecord(
-        mDB, "SELECT Item_Name, Owner, Location, Notes FROM Inventory WHERE ID = ?", mRecordID,
+        "SELECT Item_Name, Owner, Location, Notes FROM Inventory WHERE ID = ?",
         [this](SQLite::Statement& row) {
             txtItem->setText(ColumnText(row.getColumn("Item_Name")));
             txtOwner->setText(ColumnText(row.getColumn("Owner")));
@@ -72,7 +68,6 @@ bool winInventoryEditor::SaveInventoryItem()
     if (!RequireText(itemName, txtItem, QStringLiteral("Item name is required.")))
         return false;
     return WriteRecord(
-        mDB, mRecordID,
         "UPDATE Inventory SET Item_Name = ?, Owner = ?, Location = ?, Notes = ? WHERE ID = ?",
         "INSERT INTO Inventory (Item_Name, Owner, Location, Notes) VALUES (?, ?, ?, ?)",
         {itemName, Trimmed(txtOwner), Trimmed(txtLocation), Trimmed(txtNotes)},

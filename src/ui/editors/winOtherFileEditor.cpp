@@ -1,7 +1,6 @@
 #include "ui/editors/winOtherFileEditor.h"
 
 #include "ui/common/FileDialog.h"
-#include "ui/editors/EditorSupport.h"
 
 #include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Statement.h>
@@ -12,8 +11,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-using namespace EditorSupport;
 
 winOtherFileEditor::winOtherFileEditor(QWidget* parent) : EditorWindow(parent)
 {
@@ -57,7 +54,7 @@ bool winOtherFileEditor::EditOtherFile(SQLite::Database* db, qint64 recordID)
 bool winOtherFileEditor::LoadOtherFile()
 {
     return LoadRecord(
-        mDB, "SELECT File_Name, File_Path, Description FROM Other_Files WHERE ID = ?", mRecordID,
+        "SELECT File_Name, File_Path, Description FROM Other_Files WHERE ID = ?",
         [this](SQLite::Statement& row) {
             txtFileName->setText(ColumnText(row.getColumn("File_Name")));
             txtFilePath->setText(ColumnText(row.getColumn("File_Path")));
@@ -77,7 +74,6 @@ bool winOtherFileEditor::SaveOtherFile()
     if (!RequireText(filePath, txtFilePath, QStringLiteral("File location is required.")))
         return false;
     return WriteRecord(
-        mDB, mRecordID,
         "UPDATE Other_Files SET File_Name = ?, File_Path = ?, Description = ? WHERE ID = ?",
         "INSERT INTO Other_Files (File_Name, File_Path, Description) VALUES (?, ?, ?)",
         {fileName, filePath, Trimmed(txtDescription)},

@@ -1,7 +1,5 @@
 #include "ui/editors/winWorldRuleEditor.h"
 
-#include "ui/editors/EditorSupport.h"
-
 #include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Statement.h>
 
@@ -9,8 +7,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-using namespace EditorSupport;
 
 winWorldRuleEditor::winWorldRuleEditor(QWidget* parent) : EditorWindow(parent)
 {
@@ -54,8 +50,7 @@ bool winWorldRuleEditor::EditWorldRule(SQLite::Database* db, qint64 recordID)
 bool winWorldRuleEditor::LoadWorldRule()
 {
     return LoadRecord(
-        mDB, "SELECT Category, Rule_Name, Effect, Limitations FROM World_Rules WHERE ID = ?",
-        mRecordID,
+        "SELECT Category, Rule_Name, Effect, Limitations FROM World_Rules WHERE ID = ?",
         [this](SQLite::Statement& row) {
             txtCategory->setText(ColumnText(row.getColumn("Category")));
             txtRuleName->setText(ColumnText(row.getColumn("Rule_Name")));
@@ -73,8 +68,7 @@ bool winWorldRuleEditor::SaveWorldRule()
     const QString ruleName = Trimmed(txtRuleName);
     if (!RequireText(ruleName, txtRuleName, QStringLiteral("Rule name is required.")))
         return false;
-    return WriteRecord(mDB, mRecordID,
-                       "UPDATE World_Rules SET Category = ?, Rule_Name = ?, Effect = ?, "
+    return WriteRecord("UPDATE World_Rules SET Category = ?, Rule_Name = ?, Effect = ?, "
                        "Limitations = ? WHERE ID = ?",
                        "INSERT INTO World_Rules (Category, Rule_Name, Effect, Limitations) "
                        "VALUES (?, ?, ?, ?)",
