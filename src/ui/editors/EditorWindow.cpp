@@ -123,7 +123,8 @@ QPlainTextEdit* EditorWindow::AddTextArea(const char* name, const QRect& place, 
 QComboBox* EditorWindow::AddPopup(const char* name, const QString& designRow, const QRect& place)
 {
     auto* popup = Place(new QComboBox(this), name, place, 0);
-    popup->addItem(designRow);
+    if (!designRow.isEmpty())
+        popup->addItem(designRow);
     // Adding the first row selects it; the design state has no row selected.
     popup->setCurrentIndex(-1);
     return popup;

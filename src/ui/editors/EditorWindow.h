@@ -58,7 +58,8 @@ protected:
     QLineEdit* AddTextField(const char* name, const QRect& place);
     // A plain-text area in which Tab types a tab and lines wrap at its width.
     QPlainTextEdit* AddTextArea(const char* name, const QRect& place, bool spellChecking);
-    // A choice list holding its design-time row with no row selected.
+    // A choice list holding its design-time row (none when designRow is
+    // empty) with no row selected.
     QComboBox* AddPopup(const char* name, const QString& designRow, const QRect& place);
     QPushButton* AddButton(const char* name, const QString& caption, const QRect& place);
 
