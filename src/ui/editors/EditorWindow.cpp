@@ -75,6 +75,20 @@ void EditorWindow::ShowModal()
 
 void EditorWindow::CloseWindow() { QDialog::done(QDialog::Rejected); }
 
+void EditorWindow::CloseIfSaved(bool saved)
+{
+    if (!saved)
+        return;
+    mSaved = true;
+    CloseWindow();
+}
+
+void EditorWindow::CancelWindow()
+{
+    mSaved = false;
+    CloseWindow();
+}
+
 void EditorWindow::ShowMessage(const QString& text)
 {
     // Before the window is shown (a failed load) the message belongs to the

@@ -43,8 +43,13 @@ protected:
     void SetDialogButtons(QPushButton* saveButton, QPushButton* cancelButton);
     // Shows the window modally, centred on the screen, until it closes.
     void ShowModal();
-    // Closes the window; what the Save and Cancel handlers call.
+    // Closes the window.
     void CloseWindow();
+    // What a Save button does after its save: a save that succeeded closes
+    // the window as saved, a failed one keeps it open.
+    void CloseIfSaved(bool saved);
+    // What a Cancel button does: closes the window unsaved.
+    void CancelWindow();
     // One modal message, over the window once it is on screen.
     void ShowMessage(const QString& text);
 

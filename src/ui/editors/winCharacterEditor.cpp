@@ -62,19 +62,9 @@ bool winCharacterEditor::EditCharacter(SQLite::Database* db, qint64 recordID)
     return mSaved;
 }
 
-void winCharacterEditor::btnSave_Pressed()
-{
-    if (!SaveCharacter())
-        return;
-    mSaved = true;
-    CloseWindow();
-}
+void winCharacterEditor::btnSave_Pressed() { CloseIfSaved(SaveCharacter()); }
 
-void winCharacterEditor::btnCancel_Pressed()
-{
-    mSaved = false;
-    CloseWindow();
-}
+void winCharacterEditor::btnCancel_Pressed() { CancelWindow(); }
 
 std::optional<qint64> winCharacterEditor::LoadCharacter()
 {

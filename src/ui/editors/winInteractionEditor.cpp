@@ -130,16 +130,6 @@ bool winInteractionEditor::SaveInteraction()
                        QStringLiteral("Unable to save interaction: "));
 }
 
-void winInteractionEditor::btnSave_Pressed()
-{
-    if (!SaveInteraction())
-        return;
-    mSaved = true;
-    CloseWindow();
-}
+void winInteractionEditor::btnSave_Pressed() { CloseIfSaved(SaveInteraction()); }
 
-void winInteractionEditor::btnCancel_Pressed()
-{
-    mSaved = false;
-    CloseWindow();
-}
+void winInteractionEditor::btnCancel_Pressed() { CancelWindow(); }

@@ -74,12 +74,6 @@ bool winInventoryEditor::SaveInventoryItem()
         QStringLiteral("Unable to save inventory item: "));
 }
 
-void winInventoryEditor::btnSave_Pressed()
-{
-    if (!SaveInventoryItem())
-        return;
-    mSaved = true;
-    CloseWindow();
-}
+void winInventoryEditor::btnSave_Pressed() { CloseIfSaved(SaveInventoryItem()); }
 
-void winInventoryEditor::btnCancel_Pressed() { CloseWindow(); }
+void winInventoryEditor::btnCancel_Pressed() { CancelWindow(); }

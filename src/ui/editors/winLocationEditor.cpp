@@ -59,19 +59,9 @@ bool winLocationEditor::EditLocation(SQLite::Database* db, qint64 recordID)
     return mSaved;
 }
 
-void winLocationEditor::btnSave_Pressed()
-{
-    if (!SaveLocation())
-        return;
-    mSaved = true;
-    CloseWindow();
-}
+void winLocationEditor::btnSave_Pressed() { CloseIfSaved(SaveLocation()); }
 
-void winLocationEditor::btnCancel_Pressed()
-{
-    mSaved = false;
-    CloseWindow();
-}
+void winLocationEditor::btnCancel_Pressed() { CancelWindow(); }
 
 std::optional<qint64> winLocationEditor::LoadLocation()
 {

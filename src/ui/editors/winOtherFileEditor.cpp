@@ -90,20 +90,10 @@ void winOtherFileEditor::btnBrowse_Pressed()
         return;
     // The location is the path the Open command will hand to the system.
     txtFilePath->setText(QDir::toNativeSeparators(file.absoluteFilePath()));
-    if (txtFileName->text().trimmed().isEmpty())
+    if (Trimmed(txtFileName).isEmpty())
         txtFileName->setText(file.fileName());
 }
 
-void winOtherFileEditor::btnSave_Pressed()
-{
-    if (!SaveOtherFile())
-        return;
-    mSaved = true;
-    CloseWindow();
-}
+void winOtherFileEditor::btnSave_Pressed() { CloseIfSaved(SaveOtherFile()); }
 
-void winOtherFileEditor::btnCancel_Pressed()
-{
-    mSaved = false;
-    CloseWindow();
-}
+void winOtherFileEditor::btnCancel_Pressed() { CancelWindow(); }

@@ -75,12 +75,6 @@ bool winPlotPointEditor::SavePlotPoint()
         QStringLiteral("Unable to save plot point: "));
 }
 
-void winPlotPointEditor::btnSave_Pressed()
-{
-    if (!SavePlotPoint())
-        return;
-    mSaved = true;
-    CloseWindow();
-}
+void winPlotPointEditor::btnSave_Pressed() { CloseIfSaved(SavePlotPoint()); }
 
-void winPlotPointEditor::btnCancel_Pressed() { CloseWindow(); }
+void winPlotPointEditor::btnCancel_Pressed() { CancelWindow(); }

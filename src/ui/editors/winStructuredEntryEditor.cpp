@@ -75,19 +75,9 @@ QPushButton* winStructuredEntryEditor::btnCancel() const
 
 // --- handlers ----------------------------------------------------------------
 
-void winStructuredEntryEditor::btnSave_Pressed()
-{
-    if (!SaveEntry())
-        return;
-    mSaved = true;
-    CloseWindow();
-}
+void winStructuredEntryEditor::btnSave_Pressed() { CloseIfSaved(SaveEntry()); }
 
-void winStructuredEntryEditor::btnCancel_Pressed()
-{
-    mSaved = false;
-    CloseWindow();
-}
+void winStructuredEntryEditor::btnCancel_Pressed() { CancelWindow(); }
 
 // --- entry -------------------------------------------------------------------
 

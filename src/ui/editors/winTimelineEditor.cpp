@@ -96,16 +96,6 @@ bool winTimelineEditor::SaveTimelineEvent()
                        QStringLiteral("Unable to save timeline event: "));
 }
 
-void winTimelineEditor::btnSave_Pressed()
-{
-    if (!SaveTimelineEvent())
-        return;
-    mSaved = true;
-    CloseWindow();
-}
+void winTimelineEditor::btnSave_Pressed() { CloseIfSaved(SaveTimelineEvent()); }
 
-void winTimelineEditor::btnCancel_Pressed()
-{
-    mSaved = false;
-    CloseWindow();
-}
+void winTimelineEditor::btnCancel_Pressed() { CancelWindow(); }

@@ -49,19 +49,9 @@ bool winWorldEditor::EditWorld(SQLite::Database* db, qint64 recordID)
     return mSaved;
 }
 
-void winWorldEditor::btnSave_Pressed()
-{
-    if (!SaveWorld())
-        return;
-    mSaved = true;
-    CloseWindow();
-}
+void winWorldEditor::btnSave_Pressed() { CloseIfSaved(SaveWorld()); }
 
-void winWorldEditor::btnCancel_Pressed()
-{
-    mSaved = false;
-    CloseWindow();
-}
+void winWorldEditor::btnCancel_Pressed() { CancelWindow(); }
 
 bool winWorldEditor::LoadWorld()
 {

@@ -76,16 +76,6 @@ bool winWorldRuleEditor::SaveWorldRule()
                        QStringLiteral("Unable to save world rule: "));
 }
 
-void winWorldRuleEditor::btnSave_Pressed()
-{
-    if (!SaveWorldRule())
-        return;
-    mSaved = true;
-    CloseWindow();
-}
+void winWorldRuleEditor::btnSave_Pressed() { CloseIfSaved(SaveWorldRule()); }
 
-void winWorldRuleEditor::btnCancel_Pressed()
-{
-    mSaved = false;
-    CloseWindow();
-}
+void winWorldRuleEditor::btnCancel_Pressed() { CancelWindow(); }
