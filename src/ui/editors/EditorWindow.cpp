@@ -64,6 +64,20 @@ void EditorWindow::SetDialogButtons(QPushButton* saveButton, QPushButton* cancel
     mCancelButton = cancelButton;
 }
 
+bool EditorWindow::EditRecord(SQLite::Database* db, qint64 recordID, const QString& recordName,
+                              const std::function<bool()>& load)
+{
+    mDB = db;
+    mRecordID = recordID;
+    mSaved = false;
+    if (recordID == 0) {
+        setWindowTitle(QStringLiteral("New ") + recordName);
+        return true;
+    }
+    setWindowTitle(QStringLiteral("Edit ") + recordName);
+    return load();
+}
+
 void EditorWindow::ShowModal()
 {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -41,6 +41,12 @@ protected:
     void ConfigureFrame(const QString& title, int width, int height);
     // Save answers Return; Cancel answers Escape and a window-manager close.
     void SetDialogButtons(QPushButton* saveButton, QPushButton* cancelButton);
+    // Starts editing recordID (0 for a new record) of db: the window is titled
+    // "Edit " or "New " followed by recordName, and load fills the form from
+    // a stored record. False when that load failed: the window must then not
+    // open, as a save would write the empty form over the stored record.
+    bool EditRecord(SQLite::Database* db, qint64 recordID, const QString& recordName,
+                    const std::function<bool()>& load);
     // Shows the window modally, centred on the screen, until it closes.
     void ShowModal();
     // Closes the window.

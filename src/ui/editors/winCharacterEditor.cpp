@@ -38,19 +38,11 @@ void winCharacterEditor::CreateControls()
 
 bool winCharacterEditor::EditCharacter(SQLite::Database* db, qint64 recordID)
 {
-    mDB = db;
-    mRecordID = recordID;
-    mSaved = false;
     qint64 worldID = 0;
-    if (mRecordID != 0) {
-        setWindowTitle(QStringLiteral("Edit Character"));
-        // A form that did not load must not be saved over the stored character.
-        const std::optional<qint64> loaded = LoadCharacter();
-        if (!loaded)
-            return false;
-        worldID = *loaded;
-    } else {
-        setWindowTitle(QStringLiteral("New Character"));
+    if (!EditRecord(db, recordID, QStringLiteral("Character"),
+                    [&] { return LoadCharacter(worldID); }))
+        return false;
+    if (recordID == 0) {
         txtCharacterName()->setText(QString());
         txtRole()->setText(QString());
         txtFaction()->setText(QString());
@@ -66,10 +58,9 @@ void winCharacterEditor::btnSave_Pressed() { CloseIfSaved(SaveCharacter()); }
 
 void winCharacterEditor::btnCancel_Pressed() { CancelWindow(); }
 
-std::optional<qint64> winCharacterEditor::LoadCharacter()
+bool winCharacterEditor::LoadCharacter(qint64& worldID)
 {
-    qint64 worldID = 0;
-    const bool loaded = LoadRecord(
+    return LoadRecord(
         "SELECT Name, Role, Faction, Physical_Desc, Core_Wound, "
         "Home_World_ID FROM Characters WHERE ID = ?",
         [this, &worldID](SQLite::Statement& row) {
@@ -81,9 +72,6 @@ std::optional<qint64> winCharacterEditor::LoadCharacter()
             worldID = row.getColumn("Home_World_ID").getInt64();
         },
         QStringLiteral("Unable to load character: "));
-    if (!loaded)
-        return std::nullopt;
-    return worldID;
 }
 
 void winCharacterEditor::PopulateWorlds(qint64 worldID)

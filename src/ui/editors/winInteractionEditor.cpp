@@ -38,18 +38,11 @@ void winInteractionEditor::CreateControls()
 
 bool winInteractionEditor::EditInteraction(SQLite::Database* db, qint64 recordID)
 {
-    mDB = db;
-    mRecordID = recordID;
-    mSaved = false;
     qint64 characterA = 0;
     qint64 characterB = 0;
-    if (recordID != 0) {
-        setWindowTitle(QStringLiteral("Edit Interaction"));
-        if (!LoadInteraction(characterA, characterB))
-            return false;
-    } else {
-        setWindowTitle(QStringLiteral("New Interaction"));
-    }
+    if (!EditRecord(db, recordID, QStringLiteral("Interaction"),
+                    [&] { return LoadInteraction(characterA, characterB); }))
+        return false;
     mChoiceA = ShowCharacters(popupCharacterA, characterA);
     mChoiceB = ShowCharacters(popupCharacterB, characterB);
     ShowModal();

@@ -33,16 +33,9 @@ void winInventoryEditor::CreateControls()
 
 bool winInventoryEditor::EditInventoryItem(SQLite::Database* db, qint64 recordID)
 {
-    mDB = db;
-    mRecordID = recordID;
-    mSaved = false;
-    if (recordID != 0) {
-        setWindowTitle(QStringLiteral("Edit Inventory Item"));
-        if (!LoadInventoryItem())
-            return false;
-    } else {
-        setWindowTitle(QStringLiteral("New Inventory Item"));
-    }
+    if (!EditRecord(db, recordID, QStringLiteral("Inventory Item"),
+                    [&] { return LoadInventoryItem(); }))
+        return false;
     ShowModal();
     return mSaved;
 }

@@ -36,19 +36,11 @@ void winLocationEditor::CreateControls()
 
 bool winLocationEditor::EditLocation(SQLite::Database* db, qint64 recordID)
 {
-    mDB = db;
-    mRecordID = recordID;
-    mSaved = false;
     qint64 worldID = 0;
-    if (mRecordID != 0) {
-        setWindowTitle(QStringLiteral("Edit Location"));
-        // A form that did not load must not be saved over the stored location.
-        const std::optional<qint64> loaded = LoadLocation();
-        if (!loaded)
-            return false;
-        worldID = *loaded;
-    } else {
-        setWindowTitle(QStringLiteral("New Location"));
+    if (!EditRecord(db, recordID, QStringLiteral("Location"),
+                    [&] { return LoadLocation(worldID); }))
+        return false;
+    if (recordID == 0) {
         txtLocationName()->setText(QString());
         txtGeography()->setText(QString());
         txtClimate()->setText(QString());
@@ -63,10 +55,9 @@ void winLocationEditor::btnSave_Pressed() { CloseIfSaved(SaveLocation()); }
 
 void winLocationEditor::btnCancel_Pressed() { CancelWindow(); }
 
-std::optional<qint64> winLocationEditor::LoadLocation()
+bool winLocationEditor::LoadLocation(qint64& worldID)
 {
-    qint64 worldID = 0;
-    const bool loaded = LoadRecord(
+    return LoadRecord(
         "SELECT Name, World_ID, Geography, Climate, Culture_Notes FROM Locations WHERE ID = ?",
         [this, &worldID](SQLite::Statement& row) {
             txtLocationName()->setText(ColumnText(row.getColumn("Name")));
@@ -76,9 +67,6 @@ std::optional<qint64> winLocationEditor::LoadLocation()
             worldID = row.getColumn("World_ID").getInt64();
         },
         QStringLiteral("Unable to load location: "));
-    if (!loaded)
-        return std::nullopt;
-    return worldID;
 }
 
 void winLocationEditor::PopulateWorlds(qint64 worldID)

@@ -37,16 +37,8 @@ void winOtherFileEditor::CreateControls()
 
 bool winOtherFileEditor::EditOtherFile(SQLite::Database* db, qint64 recordID)
 {
-    mDB = db;
-    mRecordID = recordID;
-    mSaved = false;
-    if (recordID != 0) {
-        setWindowTitle(QStringLiteral("Edit Other File"));
-        if (!LoadOtherFile())
-            return false;
-    } else {
-        setWindowTitle(QStringLiteral("New Other File"));
-    }
+    if (!EditRecord(db, recordID, QStringLiteral("Other File"), [&] { return LoadOtherFile(); }))
+        return false;
     ShowModal();
     return mSaved;
 }

@@ -34,16 +34,8 @@ void winPlotPointEditor::CreateControls()
 
 bool winPlotPointEditor::EditPlotPoint(SQLite::Database* db, qint64 recordID)
 {
-    mDB = db;
-    mRecordID = recordID;
-    mSaved = false;
-    if (recordID != 0) {
-        setWindowTitle(QStringLiteral("Edit Plot Point"));
-        if (!LoadPlotPoint())
-            return false;
-    } else {
-        setWindowTitle(QStringLiteral("New Plot Point"));
-    }
+    if (!EditRecord(db, recordID, QStringLiteral("Plot Point"), [&] { return LoadPlotPoint(); }))
+        return false;
     ShowModal();
     return mSaved;
 }

@@ -83,24 +83,16 @@ void winStructuredEntryEditor::btnCancel_Pressed() { CancelWindow(); }
 
 bool winStructuredEntryEditor::EditEntry(SQLite::Database* db, qint64 section, qint64 recordID)
 {
-    mDB = db;
     mSectionID = section;
     // Only the structured tables have these five columns: any other section
     // gets no table, so the window can never write into a foreign one.
     mTableName = IsStructuredSection(section) ? TableNameForSection(section) : QString();
-    mRecordID = recordID;
-    mSaved = false;
 
     ConfigureForSection();
-    const QString name = SectionSingularName(mSectionID);
-    if (recordID != 0) {
-        setWindowTitle(QStringLiteral("Edit ") + name);
-        if (!LoadEntry())
-            return false;
-    } else {
-        setWindowTitle(QStringLiteral("New ") + name);
+    if (!EditRecord(db, recordID, SectionSingularName(mSectionID), [this] { return LoadEntry(); }))
+        return false;
+    if (recordID == 0)
         ClearEntry();
-    }
     ShowModal();
     return mSaved;
 }

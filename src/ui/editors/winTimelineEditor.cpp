@@ -34,16 +34,9 @@ void winTimelineEditor::CreateControls()
 
 bool winTimelineEditor::EditTimelineEvent(SQLite::Database* db, qint64 recordID)
 {
-    mDB = db;
-    mRecordID = recordID;
-    mSaved = false;
-    if (recordID != 0) {
-        setWindowTitle(QStringLiteral("Edit Timeline Event"));
-        if (!LoadTimelineEvent())
-            return false;
-    } else {
-        setWindowTitle(QStringLiteral("New Timeline Event"));
-    }
+    if (!EditRecord(db, recordID, QStringLiteral("Timeline Event"),
+                    [&] { return LoadTimelineEvent(); }))
+        return false;
     ShowModal();
     return mSaved;
 }

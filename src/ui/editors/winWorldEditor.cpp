@@ -31,16 +31,9 @@ void winWorldEditor::CreateControls()
 
 bool winWorldEditor::EditWorld(SQLite::Database* db, qint64 recordID)
 {
-    mDB = db;
-    mRecordID = recordID;
-    mSaved = false;
-    if (mRecordID != 0) {
-        setWindowTitle(QStringLiteral("Edit World"));
-        // A form that did not load must not be saved over the stored world.
-        if (!LoadWorld())
-            return false;
-    } else {
-        setWindowTitle(QStringLiteral("New World"));
+    if (!EditRecord(db, recordID, QStringLiteral("World"), [&] { return LoadWorld(); }))
+        return false;
+    if (recordID == 0) {
         txtName()->setText(QString());
         txtSystem()->setText(QString());
         txtSummary()->setPlainText(QString());

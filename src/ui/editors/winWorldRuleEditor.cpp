@@ -33,16 +33,8 @@ void winWorldRuleEditor::CreateControls()
 
 bool winWorldRuleEditor::EditWorldRule(SQLite::Database* db, qint64 recordID)
 {
-    mDB = db;
-    mRecordID = recordID;
-    mSaved = false;
-    if (recordID != 0) {
-        setWindowTitle(QStringLiteral("Edit World Rule"));
-        if (!LoadWorldRule())
-            return false;
-    } else {
-        setWindowTitle(QStringLiteral("New World Rule"));
-    }
+    if (!EditRecord(db, recordID, QStringLiteral("World Rule"), [&] { return LoadWorldRule(); }))
+        return false;
     ShowModal();
     return mSaved;
 }
