@@ -1,6 +1,7 @@
 // A megabyte of text (a manuscript pasted into one field) in every field and
-// area of every editor window, in a link and as the genre: shown, and saved
-// back unchanged (see EditorValueChecks.h).
+// area of every editor window: shown, and saved back unchanged (see
+// EditorValueChecks.h). The link manager and the genre carry it in
+// test_editor_values.cpp.
 
 #include "EditorValueChecks.h"
 
@@ -34,17 +35,6 @@ private slots:
         QFETCH(int, editor);
         CheckStoredTextSurvivesEditAndSave(table, editor, Megabyte());
     }
-
-    // Typing goes through the same fields; one window with both kinds shows it.
-    void typedTextIsSavedUnchanged()
-    {
-        CheckTypedTextIsSavedUnchanged(QStringLiteral("Goals"), EditorIndex("structured"),
-                                       Megabyte());
-    }
-
-    void linkTextIsSavedUnchanged() { CheckLinkTextIsSavedUnchanged(Megabyte()); }
-
-    void genreSurvivesEditAndSave() { CheckGenreSurvivesEditAndSave(Megabyte()); }
 };
 
 QTEST_MAIN(TestEditorMegabyte)

@@ -1,6 +1,6 @@
 // Every editor window, the link manager and the story profile's genre carry
-// hostile text unchanged (see EditorValueChecks.h); the megabyte of text has
-// a test of its own, test_editor_megabyte.cpp.
+// hostile text unchanged (see EditorValueChecks.h). A megabyte of text in
+// every editor window has a test of its own, test_editor_megabyte.cpp.
 
 #include "EditorValueChecks.h"
 
@@ -29,7 +29,7 @@ void AddEditorRows()
 void AddValueRows()
 {
     QTest::addColumn<QString>("value");
-    for (const auto& [name, value] : ShortTexts())
+    for (const auto& [name, value] : HostileTexts())
         QTest::addRow("%s", name) << value;
 }
 
@@ -60,6 +60,14 @@ private slots:
         QFETCH(int, editor);
         QFETCH(QString, value);
         CheckTypedTextIsSavedUnchanged(table, editor, value);
+    }
+
+    // Typing goes through the same fields as loading; one window with both
+    // kinds of control shows that a megabyte typed is saved as it was.
+    void typedMegabyteIsSavedUnchanged()
+    {
+        CheckTypedTextIsSavedUnchanged(QStringLiteral("Goals"), EditorIndex("structured"),
+                                       HostileTexts().first().second);
     }
 
     void linkTextIsSavedUnchanged_data() { AddValueRows(); }
