@@ -18,6 +18,8 @@
 
 namespace {
 
+const int kBusyTimeoutMs = 5000;
+
 QString MythfolioFilter()
 {
     const FileType* type = FileTypeGroup1::Mythfolio();
@@ -74,6 +76,9 @@ void winMain::OpenDataFile(const QString& path, bool create, const QString& succ
         const int flags =
             create ? SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE : SQLite::OPEN_READWRITE;
         db = std::make_unique<SQLite::Database>(path.toStdString(), flags);
+        // Another program writing the file holds it locked for a moment: a
+        // save (or this open) waits that out instead of failing at once.
+        db->setBusyTimeout(kBusyTimeoutMs);
     } catch (const SQLite::Exception& e) {
         if (create)
             ShowFailure(e);

@@ -21,15 +21,53 @@ template <typename T> T* CheckCreated(T* object, const char* what)
     return object;
 }
 
-// Cuts a text to what a cell can hold without splitting a surrogate pair.
-QString FitCellText(const QString& text)
+// Whether text[at] begins "_xHHHH_", the form in which a workbook holds a
+// character by its code.
+bool IsCellEscapeAt(const QString& text, qsizetype at)
 {
-    if (text.size() <= ExcelWorkbook::kMaxCellText)
-        return text;
-    int length = ExcelWorkbook::kMaxCellText;
-    if (text.at(length - 1).isHighSurrogate())
-        --length;
-    return text.left(length);
+    if (at + 7 > text.size() || text.at(at) != u'_' || text.at(at + 1) != u'x' ||
+        text.at(at + 6) != u'_')
+        return false;
+    for (qsizetype i = at + 2; i < at + 6; ++i) {
+        const char16_t d = text.at(i).unicode();
+        if (!((d >= u'0' && d <= u'9') || (d >= u'a' && d <= u'f') || (d >= u'A' && d <= u'F')))
+            return false;
+    }
+    return true;
+}
+
+// The text as a cell is handed to the library. It writes control characters
+// as "_xHHHH_" itself, but a typed "_x0041_" would come back from Excel as
+// "A": its underscore is written as "_x005F_". The two noncharacters that XML
+// forbids (and a surrogate without its pair) would make the workbook
+// unreadable, so they are left out. The text is cut to what a cell can hold,
+// counted as Excel counts it, without splitting a surrogate pair, and also
+// as the library counts what it is given.
+QString CellSafeText(const QString& text)
+{
+    const QString literalUnderscore = QStringLiteral("_x005F_");
+    QString cell;
+    int shown = 0;   // UTF-16 units Excel reads back
+    int written = 0; // characters the library counts
+    for (qsizetype i = 0; i < text.size();) {
+        const bool pair =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const qsizetype at = i;
+        i += pair ? 2 : 1;
+        const char16_t c = text.at(at).unicode();
+        if (c == 0xFFFE || c == 0xFFFF || (!pair && text.at(at).isSurrogate()))
+            continue;
+        const bool escaped = IsCellEscapeAt(text, at);
+        const int units = pair ? 2 : 1;
+        const int characters = escaped ? int(literalUnderscore.size()) : 1;
+        if (shown + units > ExcelWorkbook::kMaxCellText ||
+            written + characters > ExcelWorkbook::kMaxCellText)
+            break;
+        cell += escaped ? literalUnderscore : text.mid(at, units);
+        shown += units;
+        written += characters;
+    }
+    return cell;
 }
 
 } // namespace
@@ -70,7 +108,7 @@ lxw_format* ExcelWorkbook::AddHeaderFormat()
 void ExcelWorkbook::CellText(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column,
                              const QString& text, lxw_format* format)
 {
-    const QByteArray utf8 = FitCellText(text).toUtf8();
+    const QByteArray utf8 = CellSafeText(text).toUtf8();
     CheckResult(worksheet_write_string(sheet, row, column, utf8.constData(), format));
 }
 

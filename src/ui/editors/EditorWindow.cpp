@@ -1,12 +1,13 @@
 #include "ui/editors/EditorWindow.h"
 
-#include "ui/common/TextAreaText.h"
-
 #include "ui/common/Fonts.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/SpellChecker.h"
+#include "ui/common/TextAreaText.h"
 
 #include <SQLiteCpp/Column.h>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <exception>
 #include <limits>
 
 namespace {
@@ -62,6 +64,20 @@ void EditorWindow::SetDialogButtons(QPushButton* saveButton, QPushButton* cancel
     mCancelButton = cancelButton;
 }
 
+bool EditorWindow::EditRecord(SQLite::Database* db, qint64 recordID, const QString& recordName,
+                              const std::function<bool()>& load)
+{
+    mDB = db;
+    mRecordID = recordID;
+    mSaved = false;
+    if (recordID == 0) {
+        setWindowTitle(QStringLiteral("New ") + recordName);
+        return true;
+    }
+    setWindowTitle(QStringLiteral("Edit ") + recordName);
+    return load();
+}
+
 void EditorWindow::ShowModal()
 {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -71,9 +87,20 @@ void EditorWindow::ShowModal()
     exec();
 }
 
-void EditorWindow::CloseWindow()
+void EditorWindow::CloseWindow() { QDialog::done(QDialog::Rejected); }
+
+void EditorWindow::CloseIfSaved(bool saved)
 {
-    QDialog::done(QDialog::Rejected);
+    if (!saved)
+        return;
+    mSaved = true;
+    CloseWindow();
+}
+
+void EditorWindow::CancelWindow()
+{
+    mSaved = false;
+    CloseWindow();
 }
 
 void EditorWindow::ShowMessage(const QString& text)
@@ -124,7 +151,8 @@ QPlainTextEdit* EditorWindow::AddTextArea(const char* name, const QRect& place, 
 QComboBox* EditorWindow::AddPopup(const char* name, const QString& designRow, const QRect& place)
 {
     auto* popup = Place(new QComboBox(this), name, place, 0);
-    popup->addItem(designRow);
+    if (!designRow.isEmpty())
+        popup->addItem(designRow);
     // Adding the first row selects it; the design state has no row selected.
     popup->setCurrentIndex(-1);
     return popup;
@@ -142,14 +170,86 @@ void EditorWindow::SetAreaText(QPlainTextEdit* area, const QString& text)
     SetTextAreaText(area, text);
 }
 
-std::string EditorWindow::StatementText(const QString& text)
-{
-    return text.toStdString();
-}
+std::string EditorWindow::StatementText(const QString& text) { return text.toStdString(); }
 
 QString EditorWindow::ColumnText(const SQLite::Column& column)
 {
     return QString::fromStdString(column.getString());
+}
+
+QString EditorWindow::Trimmed(const QLineEdit* field) { return field->text().trimmed(); }
+
+QString EditorWindow::Trimmed(const QPlainTextEdit* area) { return AreaText(area).trimmed(); }
+
+bool EditorWindow::RequireText(const QString& value, QWidget* field, const QString& message)
+{
+    if (!value.isEmpty())
+        return true;
+    ShowMessage(message);
+    field->setFocus();
+    return false;
+}
+
+EditorWindow::SqlValue EditorWindow::ReferenceValue(qint64 id)
+{
+    if (id == 0)
+        return nullptr;
+    return id;
+}
+
+bool EditorWindow::LoadRecord(const std::string& selectSql,
+                              const std::function<void(SQLite::Statement&)>& fill,
+                              const QString& failurePrefix)
+{
+    if (!mDB || mRecordID == 0)
+        return true;
+    try {
+        SQLite::Statement query(*mDB, selectSql);
+        query.bind(1, static_cast<int64_t>(mRecordID));
+        if (query.executeStep())
+            fill(query);
+        return true;
+    } catch (const std::exception& failure) {
+        ShowMessage(failurePrefix + QString::fromUtf8(failure.what()));
+        return false;
+    }
+}
+
+void EditorWindow::BindValue(SQLite::Statement& statement, int index, const SqlValue& value)
+{
+    if (const auto* integer = std::get_if<qint64>(&value))
+        statement.bind(index, static_cast<int64_t>(*integer));
+    else if (const auto* text = std::get_if<QString>(&value))
+        statement.bind(index, text->toStdString());
+    else
+        statement.bind(index);
+}
+
+bool EditorWindow::WriteRecord(const std::string& updateSql, const std::string& insertSql,
+                               const std::vector<SqlValue>& values, const QString& failurePrefix)
+{
+    try {
+        SQLite::Statement statement(*mDB, mRecordID != 0 ? updateSql : insertSql);
+        int index = 1;
+        for (const SqlValue& value : values)
+            BindValue(statement, index++, value);
+        if (mRecordID != 0) {
+            statement.bind(index, static_cast<int64_t>(mRecordID));
+            // An update that finds no row has saved nothing: the record was
+            // deleted while the window was open.
+            if (statement.exec() == 0) {
+                ShowMessage(failurePrefix + QStringLiteral("the record no longer exists."));
+                return false;
+            }
+            return true;
+        }
+        statement.exec();
+        mRecordID = mDB->getLastInsertRowid();
+        return true;
+    } catch (const std::exception& failure) {
+        ShowMessage(failurePrefix + QString::fromUtf8(failure.what()));
+        return false;
+    }
 }
 
 void EditorWindow::reject()

@@ -4,7 +4,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <string>
+#include <variant>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -16,12 +19,14 @@ class QRect;
 namespace SQLite {
 class Column;
 class Database;
+class Statement;
 } // namespace SQLite
 
 // What every record editor window shares: the connection it writes through,
-// the record it edits (0 for a new one), whether it saved, and a fixed-size,
+// the record it edits (0 for a new one), whether it saved, a fixed-size,
 // movable modal frame without title-bar buttons whose Escape key and
-// window-manager close run the Cancel button's handler.
+// window-manager close run the Cancel button's handler, the controls of the
+// editors' common look, and the guarded load and save of the one row.
 class EditorWindow : public QDialog {
     Q_OBJECT
 public:
@@ -36,10 +41,21 @@ protected:
     void ConfigureFrame(const QString& title, int width, int height);
     // Save answers Return; Cancel answers Escape and a window-manager close.
     void SetDialogButtons(QPushButton* saveButton, QPushButton* cancelButton);
+    // Starts editing recordID (0 for a new record) of db: the window is titled
+    // "Edit " or "New " followed by recordName, and load fills the form from
+    // a stored record. False when that load failed: the window must then not
+    // open, as a save would write the empty form over the stored record.
+    bool EditRecord(SQLite::Database* db, qint64 recordID, const QString& recordName,
+                    const std::function<bool()>& load);
     // Shows the window modally, centred on the screen, until it closes.
     void ShowModal();
-    // Closes the window; what the Save and Cancel handlers call.
+    // Closes the window.
     void CloseWindow();
+    // What a Save button does after its save: a save that succeeded closes
+    // the window as saved, a failed one keeps it open.
+    void CloseIfSaved(bool saved);
+    // What a Cancel button does: closes the window unsaved.
+    void CancelWindow();
     // One modal message, over the window once it is on screen.
     void ShowMessage(const QString& text);
 
@@ -53,7 +69,8 @@ protected:
     QLineEdit* AddTextField(const char* name, const QRect& place);
     // A plain-text area in which Tab types a tab and lines wrap at its width.
     QPlainTextEdit* AddTextArea(const char* name, const QRect& place, bool spellChecking);
-    // A choice list holding its design-time row with no row selected.
+    // A choice list holding its design-time row (none when designRow is
+    // empty) with no row selected.
     QComboBox* AddPopup(const char* name, const QString& designRow, const QRect& place);
     QPushButton* AddButton(const char* name, const QString& caption, const QRect& place);
 
@@ -74,8 +91,38 @@ protected:
     static std::string StatementText(const QString& text);
     static QString ColumnText(const SQLite::Column& column);
 
+    // The input's text without white space at either end; the input itself
+    // keeps what was typed.
+    static QString Trimmed(const QLineEdit* field);
+    static QString Trimmed(const QPlainTextEdit* area);
+
+    // Shows the message and puts the focus into the field when the value is
+    // empty; true when the value is present.
+    bool RequireText(const QString& value, QWidget* field, const QString& message);
+
+    // A value bound to one "?" of a statement.
+    using SqlValue = std::variant<std::nullptr_t, qint64, QString>;
+    // The ID of a linked record to store; 0 (none) is stored as NULL.
+    static SqlValue ReferenceValue(qint64 id);
+
+    // Selects the row mRecordID and hands it to fill when there is one. A
+    // failure shows failurePrefix followed by the database's message and gives
+    // false; no connection, no record ID or no row is no failure.
+    bool LoadRecord(const std::string& selectSql,
+                    const std::function<void(SQLite::Statement&)>& fill,
+                    const QString& failurePrefix);
+
+    // Updates the row mRecordID (non-zero) or inserts a new one and then sets
+    // mRecordID to its ID. The values are bound in order; the update binds
+    // mRecordID after them. A failure, or an update that finds no row, shows
+    // failurePrefix with the reason and gives false.
+    bool WriteRecord(const std::string& updateSql, const std::string& insertSql,
+                     const std::vector<SqlValue>& values, const QString& failurePrefix);
+
     void reject() override;
 
 private:
+    static void BindValue(SQLite::Statement& statement, int index, const SqlValue& value);
+
     QPushButton* mCancelButton = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "ui/editors/winCharacterEditor.h"
 
-#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Statement.h>
 
 #include <QComboBox>
@@ -38,19 +38,11 @@ void winCharacterEditor::CreateControls()
 
 bool winCharacterEditor::EditCharacter(SQLite::Database* db, qint64 recordID)
 {
-    mDB = db;
-    mRecordID = recordID;
-    mSaved = false;
     qint64 worldID = 0;
-    if (mRecordID != 0) {
-        setWindowTitle(QStringLiteral("Edit Character"));
-        // A form that did not load must not be saved over the stored character.
-        const std::optional<qint64> loaded = LoadCharacter();
-        if (!loaded)
-            return false;
-        worldID = *loaded;
-    } else {
-        setWindowTitle(QStringLiteral("New Character"));
+    if (!EditRecord(db, recordID, QStringLiteral("Character"),
+                    [&] { return LoadCharacter(worldID); }))
+        return false;
+    if (recordID == 0) {
         txtCharacterName()->setText(QString());
         txtRole()->setText(QString());
         txtFaction()->setText(QString());
@@ -62,40 +54,24 @@ bool winCharacterEditor::EditCharacter(SQLite::Database* db, qint64 recordID)
     return mSaved;
 }
 
-void winCharacterEditor::btnSave_Pressed()
-{
-    if (!SaveCharacter())
-        return;
-    mSaved = true;
-    CloseWindow();
-}
+void winCharacterEditor::btnSave_Pressed() { CloseIfSaved(SaveCharacter()); }
 
-void winCharacterEditor::btnCancel_Pressed()
-{
-    mSaved = false;
-    CloseWindow();
-}
+void winCharacterEditor::btnCancel_Pressed() { CancelWindow(); }
 
-std::optional<qint64> winCharacterEditor::LoadCharacter()
+bool winCharacterEditor::LoadCharacter(qint64& worldID)
 {
-    if (!mDB || mRecordID == 0)
-        return 0;
-    try {
-        SQLite::Statement query(*mDB, "SELECT Name, Role, Faction, Physical_Desc, Core_Wound, "
-                                      "Home_World_ID FROM Characters WHERE ID = ?");
-        query.bind(1, static_cast<int64_t>(mRecordID));
-        if (!query.executeStep())
-            return 0;
-        txtCharacterName()->setText(ColumnText(query.getColumn("Name")));
-        txtRole()->setText(ColumnText(query.getColumn("Role")));
-        txtFaction()->setText(ColumnText(query.getColumn("Faction")));
-        SetAreaText(txtPhysical(), ColumnText(query.getColumn("Physical_Desc")));
-        SetAreaText(txtCoreWound(), ColumnText(query.getColumn("Core_Wound")));
-        return query.getColumn("Home_World_ID").getInt64();
-    } catch (const std::exception& e) {
-        ShowMessage(QStringLiteral("Unable to load character: ") + QString::fromUtf8(e.what()));
-        return std::nullopt;
-    }
+    return LoadRecord(
+        "SELECT Name, Role, Faction, Physical_Desc, Core_Wound, "
+        "Home_World_ID FROM Characters WHERE ID = ?",
+        [this, &worldID](SQLite::Statement& row) {
+            txtCharacterName()->setText(ColumnText(row.getColumn("Name")));
+            txtRole()->setText(ColumnText(row.getColumn("Role")));
+            txtFaction()->setText(ColumnText(row.getColumn("Faction")));
+            SetAreaText(txtPhysical(), ColumnText(row.getColumn("Physical_Desc")));
+            SetAreaText(txtCoreWound(), ColumnText(row.getColumn("Core_Wound")));
+            worldID = row.getColumn("Home_World_ID").getInt64();
+        },
+        QStringLiteral("Unable to load character: "));
 }
 
 void winCharacterEditor::PopulateWorlds(qint64 worldID)
@@ -108,51 +84,16 @@ bool winCharacterEditor::SaveCharacter()
 {
     if (!mDB)
         return false;
-    const QString name = txtCharacterName()->text().trimmed();
-    if (name.isEmpty()) {
-        ShowMessage(QStringLiteral("Character name is required."));
-        txtCharacterName()->setFocus();
+    const QString name = Trimmed(txtCharacterName());
+    if (!RequireText(name, txtCharacterName(), QStringLiteral("Character name is required.")))
         return false;
-    }
-    const QString role = txtRole()->text().trimmed();
-    const QString faction = txtFaction()->text().trimmed();
-    const QString physical = AreaText(txtPhysical()).trimmed();
-    const QString coreWound = AreaText(txtCoreWound()).trimmed();
     const qint64 worldID = mWorlds.ChosenWorld(popupHomeWorld());
-    try {
-        auto bindValues = [&](SQLite::Statement& statement) {
-            statement.bind(1, StatementText(name));
-            statement.bind(2, StatementText(role));
-            statement.bind(3, StatementText(faction));
-            statement.bind(4, StatementText(physical));
-            statement.bind(5, StatementText(coreWound));
-            if (worldID != 0)
-                statement.bind(6, static_cast<int64_t>(worldID));
-            else
-                statement.bind(6);
-        };
-        if (mRecordID != 0) {
-            SQLite::Statement update(*mDB, "UPDATE Characters SET Name = ?, Role = ?, "
-                                           "Faction = ?, Physical_Desc = ?, Core_Wound = ?, "
-                                           "Home_World_ID = ? WHERE ID = ?");
-            bindValues(update);
-            update.bind(7, static_cast<int64_t>(mRecordID));
-            if (update.exec() == 0) {
-                ShowMessage(
-                    QStringLiteral("Unable to save character: the record no longer exists."));
-                return false;
-            }
-        } else {
-            SQLite::Statement insert(*mDB,
-                                     "INSERT INTO Characters (Name, Role, Faction, Physical_Desc, "
-                                     "Core_Wound, Home_World_ID) VALUES (?, ?, ?, ?, ?, ?)");
-            bindValues(insert);
-            insert.exec();
-            mRecordID = mDB->getLastInsertRowid();
-        }
-        return true;
-    } catch (const std::exception& e) {
-        ShowMessage(QStringLiteral("Unable to save character: ") + QString::fromUtf8(e.what()));
-        return false;
-    }
+    return WriteRecord("UPDATE Characters SET Name = ?, Role = ?, "
+                       "Faction = ?, Physical_Desc = ?, Core_Wound = ?, "
+                       "Home_World_ID = ? WHERE ID = ?",
+                       "INSERT INTO Characters (Name, Role, Faction, Physical_Desc, "
+                       "Core_Wound, Home_World_ID) VALUES (?, ?, ?, ?, ?, ?)",
+                       {name, Trimmed(txtRole()), Trimmed(txtFaction()), Trimmed(txtPhysical()),
+                        Trimmed(txtCoreWound()), ReferenceValue(worldID)},
+                       QStringLiteral("Unable to save character: "));
 }

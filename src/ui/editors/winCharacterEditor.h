@@ -9,8 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <optional>
-
 // The modal window that adds or edits one row of Characters, with the home
 // world chosen from the worlds.
 class winCharacterEditor : public EditorWindow {
@@ -44,8 +42,9 @@ public slots:
 
 private:
     void CreateControls();
-    // The loaded row's Home_World_ID (0 for none or no row); nothing on a failure.
-    std::optional<qint64> LoadCharacter();
+    // Fills the form from the stored row and gives its world's ID (0 for none
+    // or no row); false when the row could not be read.
+    bool LoadCharacter(qint64& worldID);
     void PopulateWorlds(qint64 worldID);
     bool SaveCharacter();
 

@@ -1,8 +1,6 @@
 #include "ui/editors/winInteractionEditor.h"
 
-#include "ui/common/MessageBox.h"
 #include "ui/editors/ChoiceRows.h"
-#include "ui/editors/EditorSupport.h"
 
 #include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Database.h>
@@ -14,8 +12,6 @@
 #include <QPushButton>
 
 #include <exception>
-
-using namespace EditorSupport;
 
 winInteractionEditor::winInteractionEditor(QWidget* parent) : EditorWindow(parent)
 {
@@ -44,18 +40,11 @@ void winInteractionEditor::CreateControls()
 
 bool winInteractionEditor::EditInteraction(SQLite::Database* db, qint64 recordID)
 {
-    mDB = db;
-    mRecordID = recordID;
-    mSaved = false;
     qint64 characterA = 0;
     qint64 characterB = 0;
-    if (recordID != 0) {
-        setWindowTitle(QStringLiteral("Edit Interaction"));
-        if (!LoadInteraction(characterA, characterB))
-            return false;
-    } else {
-        setWindowTitle(QStringLiteral("New Interaction"));
-    }
+    if (!EditRecord(db, recordID, QStringLiteral("Interaction"),
+                    [&] { return LoadInteraction(characterA, characterB); }))
+        return false;
     mChoiceA = ShowCharacters(popupCharacterA, characterA);
     mChoiceB = ShowCharacters(popupCharacterB, characterB);
     ShowModal();
@@ -65,8 +54,7 @@ bool winInteractionEditor::EditInteraction(SQLite::Database* db, qint64 recordID
 bool winInteractionEditor::LoadInteraction(qint64& characterA, qint64& characterB)
 {
     return LoadRecord(
-        mDB, "SELECT Char1_ID, Char2_ID, Relationship_Type, Status FROM Interactions WHERE ID = ?",
-        mRecordID,
+        "SELECT Char1_ID, Char2_ID, Relationship_Type, Status FROM Interactions WHERE ID = ?",
         [&](SQLite::Statement& row) {
             txtRelationship->setText(ColumnText(row.getColumn("Relationship_Type")));
             txtStatus->setText(ColumnText(row.getColumn("Status")));
@@ -103,8 +91,8 @@ bool winInteractionEditor::PopulateCharacters(QComboBox* popup, qint64 character
         }
         return true;
     } catch (const std::exception& failure) {
-        MessageBox::Show(QStringLiteral("Unable to load characters: ") +
-                         QString::fromUtf8(failure.what()));
+        ShowMessage(QStringLiteral("Unable to load characters: ") +
+                    QString::fromUtf8(failure.what()));
         return false;
     }
 }
@@ -127,33 +115,16 @@ bool winInteractionEditor::SaveInteraction()
                      QStringLiteral("Relationship description is required.")))
         return false;
     const QString status = Trimmed(txtStatus);
-    // No character is stored as NULL.
-    const auto characterValue = [](qint64 id) -> SqlValue {
-        if (id == 0)
-            return nullptr;
-        return id;
-    };
-    return WriteRecord(mDB, mRecordID,
-                       "UPDATE Interactions SET Char1_ID = ?, Char2_ID = ?, "
+    return WriteRecord("UPDATE Interactions SET Char1_ID = ?, Char2_ID = ?, "
                        "Relationship_Type = ?, Status = ? WHERE ID = ?",
                        "INSERT INTO Interactions (Char1_ID, Char2_ID, Relationship_Type, Status) "
                        "VALUES (?, ?, ?, ?)",
-                       {characterValue(ChosenCharacter(popupCharacterA, mChoiceA)),
-                        characterValue(ChosenCharacter(popupCharacterB, mChoiceB)), relationship,
+                       {ReferenceValue(ChosenCharacter(popupCharacterA, mChoiceA)),
+                        ReferenceValue(ChosenCharacter(popupCharacterB, mChoiceB)), relationship,
                         status},
                        QStringLiteral("Unable to save interaction: "));
 }
 
-void winInteractionEditor::btnSave_Pressed()
-{
-    if (!SaveInteraction())
-        return;
-    mSaved = true;
-    CloseWindow();
-}
+void winInteractionEditor::btnSave_Pressed() { CloseIfSaved(SaveInteraction()); }
 
-void winInteractionEditor::btnCancel_Pressed()
-{
-    mSaved = false;
-    CloseWindow();
-}
+void winInteractionEditor::btnCancel_Pressed() { CancelWindow(); }

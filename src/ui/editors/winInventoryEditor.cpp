@@ -1,7 +1,5 @@
 #include "ui/editors/winInventoryEditor.h"
 
-#include "ui/editors/EditorSupport.h"
-
 #include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Statement.h>
 
@@ -9,8 +7,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-using namespace EditorSupport;
 
 winInventoryEditor::winInventoryEditor(QWidget* parent) : EditorWindow(parent)
 {
@@ -37,16 +33,9 @@ void winInventoryEditor::CreateControls()
 
 bool winInventoryEditor::EditInventoryItem(SQLite::Database* db, qint64 recordID)
 {
-    mDB = db;
-    mRecordID = recordID;
-    mSaved = false;
-    if (recordID != 0) {
-        setWindowTitle(QStringLiteral("Edit Inventory Item"));
-        if (!LoadInventoryItem())
-            return false;
-    } else {
-        setWindowTitle(QStringLiteral("New Inventory Item"));
-    }
+    if (!EditRecord(db, recordID, QStringLiteral("Inventory Item"),
+                    [&] { return LoadInventoryItem(); }))
+        return false;
     ShowModal();
     return mSaved;
 }
@@ -54,7 +43,7 @@ bool winInventoryEditor::EditInventoryItem(SQLite::Database* db, qint64 recordID
 bool winInventoryEditor::LoadInventoryItem()
 {
     return LoadRecord(
-        mDB, "SELECT Item_Name, Owner, Location, Notes FROM Inventory WHERE ID = ?", mRecordID,
+        "SELECT Item_Name, Owner, Location, Notes FROM Inventory WHERE ID = ?",
         [this](SQLite::Statement& row) {
             txtItem->setText(ColumnText(row.getColumn("Item_Name")));
             txtOwner->setText(ColumnText(row.getColumn("Owner")));
@@ -72,19 +61,12 @@ bool winInventoryEditor::SaveInventoryItem()
     if (!RequireText(itemName, txtItem, QStringLiteral("Item name is required.")))
         return false;
     return WriteRecord(
-        mDB, mRecordID,
         "UPDATE Inventory SET Item_Name = ?, Owner = ?, Location = ?, Notes = ? WHERE ID = ?",
         "INSERT INTO Inventory (Item_Name, Owner, Location, Notes) VALUES (?, ?, ?, ?)",
         {itemName, Trimmed(txtOwner), Trimmed(txtLocation), Trimmed(txtNotes)},
         QStringLiteral("Unable to save inventory item: "));
 }
 
-void winInventoryEditor::btnSave_Pressed()
-{
-    if (!SaveInventoryItem())
-        return;
-    mSaved = true;
-    CloseWindow();
-}
+void winInventoryEditor::btnSave_Pressed() { CloseIfSaved(SaveInventoryItem()); }
 
-void winInventoryEditor::btnCancel_Pressed() { CloseWindow(); }
+void winInventoryEditor::btnCancel_Pressed() { CancelWindow(); }

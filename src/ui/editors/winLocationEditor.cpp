@@ -1,6 +1,6 @@
 #include "ui/editors/winLocationEditor.h"
 
-#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Statement.h>
 
 #include <QComboBox>
@@ -36,19 +36,11 @@ void winLocationEditor::CreateControls()
 
 bool winLocationEditor::EditLocation(SQLite::Database* db, qint64 recordID)
 {
-    mDB = db;
-    mRecordID = recordID;
-    mSaved = false;
     qint64 worldID = 0;
-    if (mRecordID != 0) {
-        setWindowTitle(QStringLiteral("Edit Location"));
-        // A form that did not load must not be saved over the stored location.
-        const std::optional<qint64> loaded = LoadLocation();
-        if (!loaded)
-            return false;
-        worldID = *loaded;
-    } else {
-        setWindowTitle(QStringLiteral("New Location"));
+    if (!EditRecord(db, recordID, QStringLiteral("Location"),
+                    [&] { return LoadLocation(worldID); }))
+        return false;
+    if (recordID == 0) {
         txtLocationName()->setText(QString());
         txtGeography()->setText(QString());
         txtClimate()->setText(QString());
@@ -59,40 +51,22 @@ bool winLocationEditor::EditLocation(SQLite::Database* db, qint64 recordID)
     return mSaved;
 }
 
-void winLocationEditor::btnSave_Pressed()
-{
-    if (!SaveLocation())
-        return;
-    mSaved = true;
-    CloseWindow();
-}
+void winLocationEditor::btnSave_Pressed() { CloseIfSaved(SaveLocation()); }
 
-void winLocationEditor::btnCancel_Pressed()
-{
-    mSaved = false;
-    CloseWindow();
-}
+void winLocationEditor::btnCancel_Pressed() { CancelWindow(); }
 
-std::optional<qint64> winLocationEditor::LoadLocation()
+bool winLocationEditor::LoadLocation(qint64& worldID)
 {
-    if (!mDB || mRecordID == 0)
-        return 0;
-    try {
-        SQLite::Statement query(
-            *mDB,
-            "SELECT Name, World_ID, Geography, Climate, Culture_Notes FROM Locations WHERE ID = ?");
-        query.bind(1, static_cast<int64_t>(mRecordID));
-        if (!query.executeStep())
-            return 0;
-        txtLocationName()->setText(ColumnText(query.getColumn("Name")));
-        txtGeography()->setText(ColumnText(query.getColumn("Geography")));
-        txtClimate()->setText(ColumnText(query.getColumn("Climate")));
-        SetAreaText(txtCulture(), ColumnText(query.getColumn("Culture_Notes")));
-        return query.getColumn("World_ID").getInt64();
-    } catch (const std::exception& e) {
-        ShowMessage(QStringLiteral("Unable to load location: ") + QString::fromUtf8(e.what()));
-        return std::nullopt;
-    }
+    return LoadRecord(
+        "SELECT Name, World_ID, Geography, Climate, Culture_Notes FROM Locations WHERE ID = ?",
+        [this, &worldID](SQLite::Statement& row) {
+            txtLocationName()->setText(ColumnText(row.getColumn("Name")));
+            txtGeography()->setText(ColumnText(row.getColumn("Geography")));
+            txtClimate()->setText(ColumnText(row.getColumn("Climate")));
+            SetAreaText(txtCulture(), ColumnText(row.getColumn("Culture_Notes")));
+            worldID = row.getColumn("World_ID").getInt64();
+        },
+        QStringLiteral("Unable to load location: "));
 }
 
 void winLocationEditor::PopulateWorlds(qint64 worldID)
@@ -104,48 +78,16 @@ bool winLocationEditor::SaveLocation()
 {
     if (!mDB)
         return false;
-    const QString name = txtLocationName()->text().trimmed();
-    if (name.isEmpty()) {
-        ShowMessage(QStringLiteral("Location name is required."));
-        txtLocationName()->setFocus();
+    const QString name = Trimmed(txtLocationName());
+    if (!RequireText(name, txtLocationName(), QStringLiteral("Location name is required.")))
         return false;
-    }
-    const QString geography = txtGeography()->text().trimmed();
-    const QString climate = txtClimate()->text().trimmed();
-    const QString culture = AreaText(txtCulture()).trimmed();
     const qint64 worldID = mWorlds.ChosenWorld(popupWorld());
-    try {
-        auto bindValues = [&](SQLite::Statement& statement) {
-            if (worldID != 0)
-                statement.bind(1, static_cast<int64_t>(worldID));
-            else
-                statement.bind(1);
-            statement.bind(2, StatementText(name));
-            statement.bind(3, StatementText(geography));
-            statement.bind(4, StatementText(climate));
-            statement.bind(5, StatementText(culture));
-        };
-        if (mRecordID != 0) {
-            SQLite::Statement update(*mDB, "UPDATE Locations SET World_ID = ?, Name = ?, "
-                                           "Geography = ?, Climate = ?, Culture_Notes = ? "
-                                           "WHERE ID = ?");
-            bindValues(update);
-            update.bind(6, static_cast<int64_t>(mRecordID));
-            if (update.exec() == 0) {
-                ShowMessage(
-                    QStringLiteral("Unable to save location: the record no longer exists."));
-                return false;
-            }
-        } else {
-            SQLite::Statement insert(*mDB, "INSERT INTO Locations (World_ID, Name, Geography, "
-                                           "Climate, Culture_Notes) VALUES (?, ?, ?, ?, ?)");
-            bindValues(insert);
-            insert.exec();
-            mRecordID = mDB->getLastInsertRowid();
-        }
-        return true;
-    } catch (const std::exception& e) {
-        ShowMessage(QStringLiteral("Unable to save location: ") + QString::fromUtf8(e.what()));
-        return false;
-    }
+    return WriteRecord("UPDATE Locations SET World_ID = ?, Name = ?, "
+                       "Geography = ?, Climate = ?, Culture_Notes = ? "
+                       "WHERE ID = ?",
+                       "INSERT INTO Locations (World_ID, Name, Geography, "
+                       "Climate, Culture_Notes) VALUES (?, ?, ?, ?, ?)",
+                       {ReferenceValue(worldID), name, Trimmed(txtGeography()),
+                        Trimmed(txtClimate()), Trimmed(txtCulture())},
+                       QStringLiteral("Unable to save location: "));
 }

@@ -9,8 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <optional>
-
 // The modal window that adds or edits one row of Locations, with the world
 // it belongs to chosen from the worlds.
 class winLocationEditor : public EditorWindow {
@@ -42,8 +40,9 @@ public slots:
 
 private:
     void CreateControls();
-    // The loaded row's World_ID (0 for none or no row); nothing on a failure.
-    std::optional<qint64> LoadLocation();
+    // Fills the form from the stored row and gives its world's ID (0 for none
+    // or no row); false when the row could not be read.
+    bool LoadLocation(qint64& worldID);
     void PopulateWorlds(qint64 worldID);
     bool SaveLocation();
 

@@ -1,7 +1,6 @@
 #include "ui/editors/winOtherFileEditor.h"
 
 #include "ui/common/FileDialog.h"
-#include "ui/editors/EditorSupport.h"
 
 #include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Statement.h>
@@ -12,8 +11,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-using namespace EditorSupport;
 
 winOtherFileEditor::winOtherFileEditor(QWidget* parent) : EditorWindow(parent)
 {
@@ -40,16 +37,8 @@ void winOtherFileEditor::CreateControls()
 
 bool winOtherFileEditor::EditOtherFile(SQLite::Database* db, qint64 recordID)
 {
-    mDB = db;
-    mRecordID = recordID;
-    mSaved = false;
-    if (recordID != 0) {
-        setWindowTitle(QStringLiteral("Edit Other File"));
-        if (!LoadOtherFile())
-            return false;
-    } else {
-        setWindowTitle(QStringLiteral("New Other File"));
-    }
+    if (!EditRecord(db, recordID, QStringLiteral("Other File"), [&] { return LoadOtherFile(); }))
+        return false;
     ShowModal();
     return mSaved;
 }
@@ -57,7 +46,7 @@ bool winOtherFileEditor::EditOtherFile(SQLite::Database* db, qint64 recordID)
 bool winOtherFileEditor::LoadOtherFile()
 {
     return LoadRecord(
-        mDB, "SELECT File_Name, File_Path, Description FROM Other_Files WHERE ID = ?", mRecordID,
+        "SELECT File_Name, File_Path, Description FROM Other_Files WHERE ID = ?",
         [this](SQLite::Statement& row) {
             txtFileName->setText(ColumnText(row.getColumn("File_Name")));
             txtFilePath->setText(ColumnText(row.getColumn("File_Path")));
@@ -77,7 +66,6 @@ bool winOtherFileEditor::SaveOtherFile()
     if (!RequireText(filePath, txtFilePath, QStringLiteral("File location is required.")))
         return false;
     return WriteRecord(
-        mDB, mRecordID,
         "UPDATE Other_Files SET File_Name = ?, File_Path = ?, Description = ? WHERE ID = ?",
         "INSERT INTO Other_Files (File_Name, File_Path, Description) VALUES (?, ?, ?)",
         {fileName, filePath, Trimmed(txtDescription)},
@@ -94,20 +82,10 @@ void winOtherFileEditor::btnBrowse_Pressed()
         return;
     // The location is the path the Open command will hand to the system.
     txtFilePath->setText(QDir::toNativeSeparators(file.absoluteFilePath()));
-    if (txtFileName->text().trimmed().isEmpty())
+    if (Trimmed(txtFileName).isEmpty())
         txtFileName->setText(file.fileName());
 }
 
-void winOtherFileEditor::btnSave_Pressed()
-{
-    if (!SaveOtherFile())
-        return;
-    mSaved = true;
-    CloseWindow();
-}
+void winOtherFileEditor::btnSave_Pressed() { CloseIfSaved(SaveOtherFile()); }
 
-void winOtherFileEditor::btnCancel_Pressed()
-{
-    mSaved = false;
-    CloseWindow();
-}
+void winOtherFileEditor::btnCancel_Pressed() { CancelWindow(); }

@@ -1,7 +1,5 @@
 #include "ui/editors/winPlotPointEditor.h"
 
-#include "ui/editors/EditorSupport.h"
-
 #include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Statement.h>
 
@@ -9,8 +7,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-using namespace EditorSupport;
 
 winPlotPointEditor::winPlotPointEditor(QWidget* parent) : EditorWindow(parent)
 {
@@ -38,16 +34,8 @@ void winPlotPointEditor::CreateControls()
 
 bool winPlotPointEditor::EditPlotPoint(SQLite::Database* db, qint64 recordID)
 {
-    mDB = db;
-    mRecordID = recordID;
-    mSaved = false;
-    if (recordID != 0) {
-        setWindowTitle(QStringLiteral("Edit Plot Point"));
-        if (!LoadPlotPoint())
-            return false;
-    } else {
-        setWindowTitle(QStringLiteral("New Plot Point"));
-    }
+    if (!EditRecord(db, recordID, QStringLiteral("Plot Point"), [&] { return LoadPlotPoint(); }))
+        return false;
     ShowModal();
     return mSaved;
 }
@@ -55,7 +43,7 @@ bool winPlotPointEditor::EditPlotPoint(SQLite::Database* db, qint64 recordID)
 bool winPlotPointEditor::LoadPlotPoint()
 {
     return LoadRecord(
-        mDB, "SELECT Title, Act, POV, Summary FROM Plot_Points WHERE ID = ?", mRecordID,
+        "SELECT Title, Act, POV, Summary FROM Plot_Points WHERE ID = ?",
         [this](SQLite::Statement& row) {
             txtTitle->setText(ColumnText(row.getColumn("Title")));
             txtAct->setText(ColumnText(row.getColumn("Act")));
@@ -73,19 +61,12 @@ bool winPlotPointEditor::SavePlotPoint()
     if (!RequireText(title, txtTitle, QStringLiteral("Title is required.")))
         return false;
     return WriteRecord(
-        mDB, mRecordID,
         "UPDATE Plot_Points SET Title = ?, Act = ?, POV = ?, Summary = ? WHERE ID = ?",
         "INSERT INTO Plot_Points (Title, Act, POV, Summary) VALUES (?, ?, ?, ?)",
         {title, Trimmed(txtAct), Trimmed(txtPOV), Trimmed(txtSummary)},
         QStringLiteral("Unable to save plot point: "));
 }
 
-void winPlotPointEditor::btnSave_Pressed()
-{
-    if (!SavePlotPoint())
-        return;
-    mSaved = true;
-    CloseWindow();
-}
+void winPlotPointEditor::btnSave_Pressed() { CloseIfSaved(SavePlotPoint()); }
 
-void winPlotPointEditor::btnCancel_Pressed() { CloseWindow(); }
+void winPlotPointEditor::btnCancel_Pressed() { CancelWindow(); }

@@ -1,11 +1,8 @@
 #include "ui/editors/winStructuredEntryEditor.h"
 
 #include "data/MythfolioSupport.h"
-#include "ui/common/Fonts.h"
-#include "ui/common/MessageBox.h"
-#include "ui/common/SpellChecker.h"
 
-#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Statement.h>
 
 #include <QLabel>
@@ -13,9 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <climits>
-#include <cstdint>
-#include <stdexcept>
+#include <string>
 
 using namespace MythfolioSupport;
 
@@ -23,19 +18,6 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 560;
-constexpr int kMargin = 20;
-constexpr int kInputWidth = 600;
-
-void SetColors(QWidget* widget, QPalette::ColorRole textRole, bool whiteBackground)
-{
-    QPalette palette = widget->palette();
-    if (whiteBackground)
-        palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(textRole, Qt::black);
-    widget->setPalette(palette);
-}
-
-std::string Utf8(const QString& text) { return text.toStdString(); }
 
 } // namespace
 
@@ -50,136 +32,67 @@ winStructuredEntryEditor::winStructuredEntryEditor(QWidget* parent) : EditorWind
 
 void winStructuredEntryEditor::CreateControls()
 {
-    AddLabel("lblCategory", QStringLiteral("Subcategory"), 20);
-    AddField("txtCategory", 42);
-    AddLabel("lblTitle", QStringLiteral("Title"), 80);
-    AddField("txtTitle", 102);
-    AddLabel("lblFocus", QStringLiteral("Focus"), 140);
-    AddField("txtFocus", 162);
-    AddLabel("lblSummary", QStringLiteral("Summary"), 200);
-    AddArea("txtSummary", 222, 100);
-    AddLabel("lblDetails", QStringLiteral("Details"), 334);
-    AddArea("txtDetails", 356, 130);
-    QPushButton* save = AddButton("btnSave", QStringLiteral("Save"), 440, 90);
+    AddLabel("lblCategory", QStringLiteral("Subcategory"), QRect(20, 20, 200, 20));
+    AddTextField("txtCategory", QRect(20, 42, 600, 24));
+    AddLabel("lblTitle", QStringLiteral("Title"), QRect(20, 80, 200, 20));
+    AddTextField("txtTitle", QRect(20, 102, 600, 24));
+    AddLabel("lblFocus", QStringLiteral("Focus"), QRect(20, 140, 200, 20));
+    AddTextField("txtFocus", QRect(20, 162, 600, 24));
+    AddLabel("lblSummary", QStringLiteral("Summary"), QRect(20, 200, 200, 20));
+    AddTextArea("txtSummary", QRect(20, 222, 600, 100), true);
+    AddLabel("lblDetails", QStringLiteral("Details"), QRect(20, 334, 200, 20));
+    AddTextArea("txtDetails", QRect(20, 356, 600, 130), true);
+    QPushButton* save = AddButton("btnSave", QStringLiteral("Save"), QRect(440, 500, 90, 30));
     connect(save, &QPushButton::clicked, this, &winStructuredEntryEditor::btnSave_Pressed);
-    QPushButton* cancel = AddButton("btnCancel", QStringLiteral("Cancel"), 540, 80);
+    QPushButton* cancel = AddButton("btnCancel", QStringLiteral("Cancel"), QRect(540, 500, 80, 30));
     connect(cancel, &QPushButton::clicked, this, &winStructuredEntryEditor::btnCancel_Pressed);
 }
 
-QLabel* winStructuredEntryEditor::AddLabel(const char* name, const QString& text, int top)
-{
-    auto* label = new QLabel(this);
-    label->setObjectName(QLatin1String(name));
-    SetColors(label, QPalette::WindowText, false);
-    label->setFont(SystemFont(12));
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setGeometry(kMargin, top, 200, 20);
-    return label;
-}
-
-QLineEdit* winStructuredEntryEditor::AddField(const char* name, int top)
-{
-    auto* field = new QLineEdit(this);
-    field->setObjectName(QLatin1String(name));
-    SetColors(field, QPalette::Text, true);
-    field->setFont(SystemFont(0));
-    field->setMaxLength(INT_MAX);
-    field->setGeometry(kMargin, top, kInputWidth, 24);
-    return field;
-}
-
-QPlainTextEdit* winStructuredEntryEditor::AddArea(const char* name, int top, int height)
-{
-    auto* area = new QPlainTextEdit(this);
-    area->setObjectName(QLatin1String(name));
-    SetColors(area, QPalette::Text, true);
-    area->setFont(SystemFont(0));
-    area->setTabChangesFocus(false);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    area->setGeometry(kMargin, top, kInputWidth, height);
-    SpellHighlighter::Attach(area);
-    return area;
-}
-
-QPushButton* winStructuredEntryEditor::AddButton(const char* name, const QString& caption, int left,
-                                                 int width)
-{
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(QLatin1String(name));
-    button->setFont(SystemFont(12));
-    button->setGeometry(left, 500, width, 30);
-    return button;
-}
-
-QLabel* winStructuredEntryEditor::lblCategory() const { return findChild<QLabel*>("lblCategory"); }
+QLabel* winStructuredEntryEditor::lblCategory() const { return Control<QLabel>("lblCategory"); }
 QLineEdit* winStructuredEntryEditor::txtCategory() const
 {
-    return findChild<QLineEdit*>("txtCategory");
+    return Control<QLineEdit>("txtCategory");
 }
-QLabel* winStructuredEntryEditor::lblTitle() const { return findChild<QLabel*>("lblTitle"); }
-QLineEdit* winStructuredEntryEditor::txtTitle() const { return findChild<QLineEdit*>("txtTitle"); }
-QLabel* winStructuredEntryEditor::lblFocus() const { return findChild<QLabel*>("lblFocus"); }
-QLineEdit* winStructuredEntryEditor::txtFocus() const { return findChild<QLineEdit*>("txtFocus"); }
-QLabel* winStructuredEntryEditor::lblSummary() const { return findChild<QLabel*>("lblSummary"); }
+QLabel* winStructuredEntryEditor::lblTitle() const { return Control<QLabel>("lblTitle"); }
+QLineEdit* winStructuredEntryEditor::txtTitle() const { return Control<QLineEdit>("txtTitle"); }
+QLabel* winStructuredEntryEditor::lblFocus() const { return Control<QLabel>("lblFocus"); }
+QLineEdit* winStructuredEntryEditor::txtFocus() const { return Control<QLineEdit>("txtFocus"); }
+QLabel* winStructuredEntryEditor::lblSummary() const { return Control<QLabel>("lblSummary"); }
 QPlainTextEdit* winStructuredEntryEditor::txtSummary() const
 {
-    return findChild<QPlainTextEdit*>("txtSummary");
+    return Control<QPlainTextEdit>("txtSummary");
 }
-QLabel* winStructuredEntryEditor::lblDetails() const { return findChild<QLabel*>("lblDetails"); }
+QLabel* winStructuredEntryEditor::lblDetails() const { return Control<QLabel>("lblDetails"); }
 QPlainTextEdit* winStructuredEntryEditor::txtDetails() const
 {
-    return findChild<QPlainTextEdit*>("txtDetails");
+    return Control<QPlainTextEdit>("txtDetails");
 }
-QPushButton* winStructuredEntryEditor::btnSave() const
-{
-    return findChild<QPushButton*>("btnSave");
-}
+QPushButton* winStructuredEntryEditor::btnSave() const { return Control<QPushButton>("btnSave"); }
 QPushButton* winStructuredEntryEditor::btnCancel() const
 {
-    return findChild<QPushButton*>("btnCancel");
+    return Control<QPushButton>("btnCancel");
 }
 
 // --- handlers ----------------------------------------------------------------
 
-void winStructuredEntryEditor::btnSave_Pressed()
-{
-    if (!SaveEntry())
-        return;
-    mSaved = true;
-    CloseWindow();
-}
+void winStructuredEntryEditor::btnSave_Pressed() { CloseIfSaved(SaveEntry()); }
 
-void winStructuredEntryEditor::btnCancel_Pressed()
-{
-    mSaved = false;
-    CloseWindow();
-}
+void winStructuredEntryEditor::btnCancel_Pressed() { CancelWindow(); }
 
 // --- entry -------------------------------------------------------------------
 
 bool winStructuredEntryEditor::EditEntry(SQLite::Database* db, qint64 section, qint64 recordID)
 {
-    mDB = db;
     mSectionID = section;
     // Only the structured tables have these five columns: any other section
     // gets no table, so the window can never write into a foreign one.
     mTableName = IsStructuredSection(section) ? TableNameForSection(section) : QString();
-    mRecordID = recordID;
-    mSaved = false;
 
     ConfigureForSection();
-    const QString name = SectionSingularName(mSectionID);
-    if (recordID != 0) {
-        setWindowTitle(QStringLiteral("Edit ") + name);
-        if (!LoadEntry())
-            return false;
-    } else {
-        setWindowTitle(QStringLiteral("New ") + name);
+    if (!EditRecord(db, recordID, SectionSingularName(mSectionID), [this] { return LoadEntry(); }))
+        return false;
+    if (recordID == 0)
         ClearEntry();
-    }
     ShowModal();
     return mSaved;
 }
@@ -209,73 +122,35 @@ void winStructuredEntryEditor::ClearEntry()
 // save would then write over the real one.
 bool winStructuredEntryEditor::LoadEntry()
 {
-    if (!mDB || mRecordID == 0 || mTableName.isEmpty())
+    if (mTableName.isEmpty())
         return true;
-    try {
-        SQLite::Statement query(*mDB, "SELECT Title, Subcategory, Focus, Summary, Details FROM " +
-                                          Utf8(mTableName) + " WHERE ID = ?");
-        query.bind(1, static_cast<int64_t>(mRecordID));
-        if (!query.executeStep())
-            return true;
-        txtTitle()->setText(ColumnText(query.getColumn(0)));
-        txtCategory()->setText(ColumnText(query.getColumn(1)));
-        txtFocus()->setText(ColumnText(query.getColumn(2)));
-        SetAreaText(txtSummary(), ColumnText(query.getColumn(3)));
-        SetAreaText(txtDetails(), ColumnText(query.getColumn(4)));
-        return true;
-    } catch (const std::exception& e) {
-        ShowMessage(QStringLiteral("Unable to load entry: ") + QString::fromUtf8(e.what()));
-        return false;
-    }
+    return LoadRecord(
+        "SELECT Title, Subcategory, Focus, Summary, Details FROM " + StatementText(mTableName) +
+            " WHERE ID = ?",
+        [this](SQLite::Statement& row) {
+            txtTitle()->setText(ColumnText(row.getColumn(0)));
+            txtCategory()->setText(ColumnText(row.getColumn(1)));
+            txtFocus()->setText(ColumnText(row.getColumn(2)));
+            SetAreaText(txtSummary(), ColumnText(row.getColumn(3)));
+            SetAreaText(txtDetails(), ColumnText(row.getColumn(4)));
+        },
+        QStringLiteral("Unable to load entry: "));
 }
 
 bool winStructuredEntryEditor::SaveEntry()
 {
     if (!mDB || mTableName.isEmpty())
         return false;
-    const QString title = txtTitle()->text().trimmed();
-    if (title.isEmpty()) {
-        ShowMessage(QStringLiteral("A title is required."));
-        txtTitle()->setFocus();
+    const QString title = Trimmed(txtTitle());
+    if (!RequireText(title, txtTitle(), QStringLiteral("A title is required.")))
         return false;
-    }
-    try {
-        WriteEntry(title, txtCategory()->text().trimmed(), txtFocus()->text().trimmed(),
-                   AreaText(txtSummary()).trimmed(), AreaText(txtDetails()).trimmed());
-        return true;
-    } catch (const std::exception& e) {
-        ShowMessage(QStringLiteral("Unable to save entry: ") + QString::fromUtf8(e.what()));
-        return false;
-    }
-}
-
-void winStructuredEntryEditor::WriteEntry(const QString& title, const QString& subcategory,
-                                          const QString& focus, const QString& summary,
-                                          const QString& details)
-{
-    const bool isNew = mRecordID == 0;
-    SQLite::Statement statement(
-        *mDB, isNew ? "INSERT INTO " + Utf8(mTableName) +
-                          " (Title, Subcategory, Focus, Summary, Details) VALUES (?, ?, ?, ?, ?)"
-                    : "UPDATE " + Utf8(mTableName) +
-                          " SET Title = ?, Subcategory = ?, Focus = ?, Summary = ?, Details = ? "
-                          "WHERE ID = ?");
-    statement.bind(1, Utf8(title));
-    statement.bind(2, Utf8(subcategory));
-    statement.bind(3, Utf8(focus));
-    statement.bind(4, Utf8(summary));
-    statement.bind(5, Utf8(details));
-    if (!isNew)
-        statement.bind(6, static_cast<int64_t>(mRecordID));
-    const int changed = statement.exec();
-    if (isNew)
-        mRecordID = mDB->getLastInsertRowid();
-    else if (changed == 0)
-        throw std::runtime_error("the record no longer exists.");
-}
-
-void winStructuredEntryEditor::ShowMessage(const QString& text)
-{
-    // Before the window is shown, a message belongs to the window that opened it.
-    MessageBox::Show(text, isVisible() ? this : parentWidget());
+    const std::string table = StatementText(mTableName);
+    return WriteRecord("UPDATE " + table +
+                           " SET Title = ?, Subcategory = ?, Focus = ?, Summary = ?, Details = ? "
+                           "WHERE ID = ?",
+                       "INSERT INTO " + table +
+                           " (Title, Subcategory, Focus, Summary, Details) VALUES (?, ?, ?, ?, ?)",
+                       {title, Trimmed(txtCategory()), Trimmed(txtFocus()), Trimmed(txtSummary()),
+                        Trimmed(txtDetails())},
+                       QStringLiteral("Unable to save entry: "));
 }

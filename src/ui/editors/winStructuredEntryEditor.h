@@ -44,16 +44,9 @@ public:
 
 private:
     void CreateControls();
-    QLabel* AddLabel(const char* name, const QString& text, int top);
-    QLineEdit* AddField(const char* name, int top);
-    QPlainTextEdit* AddArea(const char* name, int top, int height);
-    QPushButton* AddButton(const char* name, const QString& caption, int left, int width);
 
     void ConfigureForSection();
     void ClearEntry();
     bool LoadEntry();
     bool SaveEntry();
-    void WriteEntry(const QString& title, const QString& subcategory, const QString& focus,
-                    const QString& summary, const QString& details);
-    void ShowMessage(const QString& text);
 };

@@ -1,8 +1,5 @@
 #include "ui/editors/winTimelineEditor.h"
 
-#include "ui/common/MessageBox.h"
-#include "ui/editors/EditorSupport.h"
-
 #include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Statement.h>
 
@@ -10,8 +7,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-using namespace EditorSupport;
 
 winTimelineEditor::winTimelineEditor(QWidget* parent) : EditorWindow(parent)
 {
@@ -39,16 +34,9 @@ void winTimelineEditor::CreateControls()
 
 bool winTimelineEditor::EditTimelineEvent(SQLite::Database* db, qint64 recordID)
 {
-    mDB = db;
-    mRecordID = recordID;
-    mSaved = false;
-    if (recordID != 0) {
-        setWindowTitle(QStringLiteral("Edit Timeline Event"));
-        if (!LoadTimelineEvent())
-            return false;
-    } else {
-        setWindowTitle(QStringLiteral("New Timeline Event"));
-    }
+    if (!EditRecord(db, recordID, QStringLiteral("Timeline Event"),
+                    [&] { return LoadTimelineEvent(); }))
+        return false;
     ShowModal();
     return mSaved;
 }
@@ -56,8 +44,7 @@ bool winTimelineEditor::EditTimelineEvent(SQLite::Database* db, qint64 recordID)
 bool winTimelineEditor::LoadTimelineEvent()
 {
     return LoadRecord(
-        mDB, "SELECT Event_Title, Event_Date, Order_Index, Description FROM Timeline WHERE ID = ?",
-        mRecordID,
+        "SELECT Event_Title, Event_Date, Order_Index, Description FROM Timeline WHERE ID = ?",
         [this](SQLite::Statement& row) {
             txtTitle->setText(ColumnText(row.getColumn("Event_Title")));
             txtDate->setText(ColumnText(row.getColumn("Event_Date")));
@@ -90,12 +77,11 @@ bool winTimelineEditor::SaveTimelineEvent()
     const QString description = Trimmed(txtDescription);
     const std::optional<qint64> order = ParseOrder(Trimmed(txtOrder));
     if (!order) {
-        MessageBox::Show(QStringLiteral("Order must be a number."), this);
+        ShowMessage(QStringLiteral("Order must be a number."));
         txtOrder->setFocus();
         return false;
     }
-    return WriteRecord(mDB, mRecordID,
-                       "UPDATE Timeline SET Event_Title = ?, Event_Date = ?, Description = ?, "
+    return WriteRecord("UPDATE Timeline SET Event_Title = ?, Event_Date = ?, Description = ?, "
                        "Order_Index = ? WHERE ID = ?",
                        "INSERT INTO Timeline (Event_Title, Event_Date, Description, Order_Index) "
                        "VALUES (?, ?, ?, ?)",
@@ -103,16 +89,6 @@ bool winTimelineEditor::SaveTimelineEvent()
                        QStringLiteral("Unable to save timeline event: "));
 }
 
-void winTimelineEditor::btnSave_Pressed()
-{
-    if (!SaveTimelineEvent())
-        return;
-    mSaved = true;
-    CloseWindow();
-}
+void winTimelineEditor::btnSave_Pressed() { CloseIfSaved(SaveTimelineEvent()); }
 
-void winTimelineEditor::btnCancel_Pressed()
-{
-    mSaved = false;
-    CloseWindow();
-}
+void winTimelineEditor::btnCancel_Pressed() { CancelWindow(); }

@@ -1,6 +1,6 @@
 #include "ui/editors/winWorldEditor.h"
 
-#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Statement.h>
 
 #include <QLabel>
@@ -31,16 +31,9 @@ void winWorldEditor::CreateControls()
 
 bool winWorldEditor::EditWorld(SQLite::Database* db, qint64 recordID)
 {
-    mDB = db;
-    mRecordID = recordID;
-    mSaved = false;
-    if (mRecordID != 0) {
-        setWindowTitle(QStringLiteral("Edit World"));
-        // A form that did not load must not be saved over the stored world.
-        if (!LoadWorld())
-            return false;
-    } else {
-        setWindowTitle(QStringLiteral("New World"));
+    if (!EditRecord(db, recordID, QStringLiteral("World"), [&] { return LoadWorld(); }))
+        return false;
+    if (recordID == 0) {
         txtName()->setText(QString());
         txtSystem()->setText(QString());
         txtSummary()->setPlainText(QString());
@@ -49,77 +42,32 @@ bool winWorldEditor::EditWorld(SQLite::Database* db, qint64 recordID)
     return mSaved;
 }
 
-void winWorldEditor::btnSave_Pressed()
-{
-    if (!SaveWorld())
-        return;
-    mSaved = true;
-    CloseWindow();
-}
+void winWorldEditor::btnSave_Pressed() { CloseIfSaved(SaveWorld()); }
 
-void winWorldEditor::btnCancel_Pressed()
-{
-    mSaved = false;
-    CloseWindow();
-}
+void winWorldEditor::btnCancel_Pressed() { CancelWindow(); }
 
 bool winWorldEditor::LoadWorld()
 {
-    if (!mDB || mRecordID == 0)
-        return true;
-    try {
-        SQLite::Statement query(
-            *mDB, "SELECT Name, System_Or_Galaxy, Lore_Summary FROM Worlds WHERE ID = ?");
-        query.bind(1, static_cast<int64_t>(mRecordID));
-        if (!query.executeStep())
-            return true;
-        txtName()->setText(ColumnText(query.getColumn("Name")));
-        txtSystem()->setText(ColumnText(query.getColumn("System_Or_Galaxy")));
-        SetAreaText(txtSummary(), ColumnText(query.getColumn("Lore_Summary")));
-        return true;
-    } catch (const std::exception& e) {
-        ShowMessage(QStringLiteral("Unable to load world: ") + QString::fromUtf8(e.what()));
-        return false;
-    }
+    return LoadRecord(
+        "SELECT Name, System_Or_Galaxy, Lore_Summary FROM Worlds WHERE ID = ?",
+        [this](SQLite::Statement& row) {
+            txtName()->setText(ColumnText(row.getColumn("Name")));
+            txtSystem()->setText(ColumnText(row.getColumn("System_Or_Galaxy")));
+            SetAreaText(txtSummary(), ColumnText(row.getColumn("Lore_Summary")));
+        },
+        QStringLiteral("Unable to load world: "));
 }
 
 bool winWorldEditor::SaveWorld()
 {
     if (!mDB)
         return false;
-    const QString name = txtName()->text().trimmed();
-    if (name.isEmpty()) {
-        ShowMessage(QStringLiteral("World name is required."));
-        txtName()->setFocus();
+    const QString name = Trimmed(txtName());
+    if (!RequireText(name, txtName(), QStringLiteral("World name is required.")))
         return false;
-    }
-    const QString system = txtSystem()->text().trimmed();
-    const QString summary = AreaText(txtSummary()).trimmed();
-    try {
-        auto bindValues = [&](SQLite::Statement& statement) {
-            statement.bind(1, StatementText(name));
-            statement.bind(2, StatementText(system));
-            statement.bind(3, StatementText(summary));
-        };
-        if (mRecordID != 0) {
-            SQLite::Statement update(*mDB, "UPDATE Worlds SET Name = ?, System_Or_Galaxy = ?, "
-                                           "Lore_Summary = ? WHERE ID = ?");
-            bindValues(update);
-            update.bind(4, static_cast<int64_t>(mRecordID));
-            if (update.exec() == 0) {
-                ShowMessage(QStringLiteral("Unable to save world: the record no longer exists."));
-                return false;
-            }
-        } else {
-            SQLite::Statement insert(
-                *mDB, "INSERT INTO Worlds (Name, System_Or_Galaxy, Lore_Summary) VALUES (?, ?, ?)");
-            bindValues(insert);
-            insert.exec();
-            mRecordID = mDB->getLastInsertRowid();
-        }
-        return true;
-    } catch (const std::exception& e) {
-        ShowMessage(QStringLiteral("Unable to save world: ") + QString::fromUtf8(e.what()));
-        return false;
-    }
+    return WriteRecord("UPDATE Worlds SET Name = ?, System_Or_Galaxy = ?, "
+                       "Lore_Summary = ? WHERE ID = ?",
+                       "INSERT INTO Worlds (Name, System_Or_Galaxy, Lore_Summary) VALUES (?, ?, ?)",
+                       {name, Trimmed(txtSystem()), Trimmed(txtSummary())},
+                       QStringLiteral("Unable to save world: "));
 }

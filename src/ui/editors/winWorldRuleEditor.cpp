@@ -1,7 +1,5 @@
 #include "ui/editors/winWorldRuleEditor.h"
 
-#include "ui/editors/EditorSupport.h"
-
 #include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Statement.h>
 
@@ -9,8 +7,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-using namespace EditorSupport;
 
 winWorldRuleEditor::winWorldRuleEditor(QWidget* parent) : EditorWindow(parent)
 {
@@ -37,16 +33,8 @@ void winWorldRuleEditor::CreateControls()
 
 bool winWorldRuleEditor::EditWorldRule(SQLite::Database* db, qint64 recordID)
 {
-    mDB = db;
-    mRecordID = recordID;
-    mSaved = false;
-    if (recordID != 0) {
-        setWindowTitle(QStringLiteral("Edit World Rule"));
-        if (!LoadWorldRule())
-            return false;
-    } else {
-        setWindowTitle(QStringLiteral("New World Rule"));
-    }
+    if (!EditRecord(db, recordID, QStringLiteral("World Rule"), [&] { return LoadWorldRule(); }))
+        return false;
     ShowModal();
     return mSaved;
 }
@@ -54,8 +42,7 @@ bool winWorldRuleEditor::EditWorldRule(SQLite::Database* db, qint64 recordID)
 bool winWorldRuleEditor::LoadWorldRule()
 {
     return LoadRecord(
-        mDB, "SELECT Category, Rule_Name, Effect, Limitations FROM World_Rules WHERE ID = ?",
-        mRecordID,
+        "SELECT Category, Rule_Name, Effect, Limitations FROM World_Rules WHERE ID = ?",
         [this](SQLite::Statement& row) {
             txtCategory->setText(ColumnText(row.getColumn("Category")));
             txtRuleName->setText(ColumnText(row.getColumn("Rule_Name")));
@@ -73,8 +60,7 @@ bool winWorldRuleEditor::SaveWorldRule()
     const QString ruleName = Trimmed(txtRuleName);
     if (!RequireText(ruleName, txtRuleName, QStringLiteral("Rule name is required.")))
         return false;
-    return WriteRecord(mDB, mRecordID,
-                       "UPDATE World_Rules SET Category = ?, Rule_Name = ?, Effect = ?, "
+    return WriteRecord("UPDATE World_Rules SET Category = ?, Rule_Name = ?, Effect = ?, "
                        "Limitations = ? WHERE ID = ?",
                        "INSERT INTO World_Rules (Category, Rule_Name, Effect, Limitations) "
                        "VALUES (?, ?, ?, ?)",
@@ -82,16 +68,6 @@ bool winWorldRuleEditor::SaveWorldRule()
                        QStringLiteral("Unable to save world rule: "));
 }
 
-void winWorldRuleEditor::btnSave_Pressed()
-{
-    if (!SaveWorldRule())
-        return;
-    mSaved = true;
-    CloseWindow();
-}
+void winWorldRuleEditor::btnSave_Pressed() { CloseIfSaved(SaveWorldRule()); }
 
-void winWorldRuleEditor::btnCancel_Pressed()
-{
-    mSaved = false;
-    CloseWindow();
-}
+void winWorldRuleEditor::btnCancel_Pressed() { CancelWindow(); }

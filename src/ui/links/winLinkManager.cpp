@@ -2,25 +2,19 @@
 
 #include "data/MythfolioSupport.h"
 #include "ui/common/Fonts.h"
-#include "ui/common/MessageBox.h"
-#include "ui/common/SpellChecker.h"
-#include "ui/common/TextAreaText.h"
 
-#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Statement.h>
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
-#include <climits>
 #include <cstdint>
 
 using namespace MythfolioSupport;
@@ -33,20 +27,6 @@ constexpr int kHeight = 620;
 constexpr qint64 kLastTargetSection = 12;
 constexpr int kTagRole = Qt::UserRole;
 
-void SetColors(QWidget* widget, QPalette::ColorRole textRole, bool whiteBackground)
-{
-    QPalette palette = widget->palette();
-    if (whiteBackground)
-        palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(textRole, Qt::black);
-    widget->setPalette(palette);
-}
-
-QString ColumnText(SQLite::Statement& query, const char* column)
-{
-    return QString::fromStdString(query.getColumn(column).getString());
-}
-
 QString FailureText(const char* prefix, const std::exception& failure)
 {
     return QLatin1String(prefix) + QString::fromUtf8(failure.what());
@@ -54,12 +34,9 @@ QString FailureText(const char* prefix, const std::exception& failure)
 
 } // namespace
 
-winLinkManager::winLinkManager(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+winLinkManager::winLinkManager(QWidget* parent) : EditorWindow(parent)
 {
-    setModal(true);
-    setWindowTitle(QStringLiteral("Manage Links"));
-    setFixedSize(kWidth, kHeight);
+    ConfigureFrame(QStringLiteral("Manage Links"), kWidth, kHeight);
     CreateControls();
 }
 
@@ -67,37 +44,26 @@ winLinkManager::winLinkManager(QWidget* parent)
 
 void winLinkManager::CreateControls()
 {
-    AddLabel("lblSourceTitle", QStringLiteral("Selected Entry"), QRect(20, 20, 160, 20), 14, true);
-    QLabel* sourceValue = AddLabel("lblSourceValue", QString(), QRect(20, 46, 720, 40), 12);
+    QLabel* sourceTitle =
+        AddLabel("lblSourceTitle", QStringLiteral("Selected Entry"), QRect(20, 20, 160, 20));
+    sourceTitle->setFont(SystemFont(14, true));
+    QLabel* sourceValue = AddLabel("lblSourceValue", QString(), QRect(20, 46, 720, 40));
     sourceValue->setWordWrap(true);
     sourceValue->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    AddLabel("lblTargetSection", QStringLiteral("Target Section"), QRect(20, 100, 160, 20), 12);
-    QComboBox* sections = AddPopup("popupTargetSection", QRect(20, 122, 300, 24));
+    AddLabel("lblTargetSection", QStringLiteral("Target Section"), QRect(20, 100, 160, 20));
+    QComboBox* sections = AddPopup("popupTargetSection", QString(), QRect(20, 122, 300, 24));
     connect(sections, &QComboBox::currentIndexChanged, this,
             &winLinkManager::popupTargetSection_SelectionChanged);
-    AddLabel("lblTargetRecord", QStringLiteral("Target Entry"), QRect(340, 100, 160, 20), 12);
-    AddPopup("popupTargetRecord", QRect(340, 122, 400, 24));
+    AddLabel("lblTargetRecord", QStringLiteral("Target Entry"), QRect(340, 100, 160, 20));
+    AddPopup("popupTargetRecord", QString(), QRect(340, 122, 400, 24));
 
-    AddLabel("lblRelationship", QStringLiteral("Relationship Label"), QRect(20, 160, 200, 20), 12);
-    auto* relationship = new QLineEdit(this);
-    relationship->setObjectName(QStringLiteral("txtRelationship"));
-    SetColors(relationship, QPalette::Text, true);
-    relationship->setFont(SystemFont(0));
-    relationship->setMaxLength(INT_MAX);
+    AddLabel("lblRelationship", QStringLiteral("Relationship Label"), QRect(20, 160, 200, 20));
+    QLineEdit* relationship = AddTextField("txtRelationship", QRect(20, 182, 720, 24));
     relationship->setPlaceholderText(QStringLiteral("ally, origin, appears in, belongs to..."));
-    relationship->setGeometry(20, 182, 720, 24);
 
-    AddLabel("lblNotes", QStringLiteral("Notes"), QRect(20, 220, 200, 20), 12);
-    auto* notes = new QPlainTextEdit(this);
-    notes->setObjectName(QStringLiteral("txtNotes"));
-    SetColors(notes, QPalette::Text, true);
-    notes->setFont(SystemFont(0));
-    notes->setTabChangesFocus(false);
-    notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    notes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    notes->setGeometry(20, 242, 720, 70);
-    SpellHighlighter::Attach(notes);
+    AddLabel("lblNotes", QStringLiteral("Notes"), QRect(20, 220, 200, 20));
+    AddTextArea("txtNotes", QRect(20, 242, 720, 70), true);
 
     QPushButton* add = AddButton("btnAddLink", QStringLiteral("Add Link"), QRect(650, 322, 90, 30));
     connect(add, &QPushButton::clicked, this, &winLinkManager::btnAddLink_Pressed);
@@ -108,40 +74,8 @@ void winLinkManager::CreateControls()
     QPushButton* close = AddButton("btnClose", QStringLiteral("Close"), QRect(660, 580, 80, 30));
     connect(close, &QPushButton::clicked, this, &winLinkManager::btnClose_Pressed);
 
-    // Return adds a link; no other button may take it over.
-    add->setDefault(true);
-}
-
-QLabel* winLinkManager::AddLabel(const char* name, const QString& text, const QRect& place,
-                                 qreal points, bool bold)
-{
-    auto* label = new QLabel(this);
-    label->setObjectName(QLatin1String(name));
-    SetColors(label, QPalette::WindowText, false);
-    label->setFont(SystemFont(points, bold));
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setGeometry(place);
-    return label;
-}
-
-QComboBox* winLinkManager::AddPopup(const char* name, const QRect& place)
-{
-    auto* popup = new QComboBox(this);
-    popup->setObjectName(QLatin1String(name));
-    popup->setFont(SystemFont(0));
-    popup->setGeometry(place);
-    return popup;
-}
-
-QPushButton* winLinkManager::AddButton(const char* name, const QString& caption, const QRect& place)
-{
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(QLatin1String(name));
-    button->setFont(SystemFont(12));
-    button->setAutoDefault(false);
-    button->setGeometry(place);
-    return button;
+    // Return adds a link; Escape and a window-manager close are the Close button.
+    SetDialogButtons(add, close);
 }
 
 void winLinkManager::AddLinkList()
@@ -201,9 +135,7 @@ void winLinkManager::popupTargetSection_SelectionChanged() { LoadTargetRecords()
 void winLinkManager::btnAddLink_Pressed() { AddLink(); }
 void winLinkManager::lstLinks_SelectionChanged() { UpdateButtons(); }
 void winLinkManager::btnDeleteLink_Pressed() { RemoveSelectedLink(); }
-void winLinkManager::btnClose_Pressed() { QDialog::done(QDialog::Rejected); }
-
-void winLinkManager::reject() { btnClose()->click(); }
+void winLinkManager::btnClose_Pressed() { CloseWindow(); }
 
 // --- entry -------------------------------------------------------------------
 
@@ -220,13 +152,6 @@ bool winLinkManager::EditLinks(SQLite::Database* db, qint64 section, qint64 reco
     UpdateButtons();
     ShowModal();
     return true;
-}
-
-void winLinkManager::ShowModal()
-{
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    exec();
 }
 
 // --- link list ---------------------------------------------------------------
@@ -249,10 +174,10 @@ void winLinkManager::LoadLinks()
         while (query.executeStep()) {
             const qint64 targetSection = query.getColumn("Target_Section").getInt64();
             const qint64 targetRecordID = query.getColumn("Target_Record_ID").getInt64();
-            auto* row = new QTreeWidgetItem(
-                QStringList{SectionPluralName(targetSection),
-                            DisplayNameForRecord(mDB, targetSection, targetRecordID),
-                            ColumnText(query, "Link_Label"), ColumnText(query, "Notes")});
+            auto* row = new QTreeWidgetItem(QStringList{
+                SectionPluralName(targetSection),
+                DisplayNameForRecord(mDB, targetSection, targetRecordID),
+                ColumnText(query.getColumn("Link_Label")), ColumnText(query.getColumn("Notes"))});
             row->setData(0, kTagRole, qint64(query.getColumn("ID").getInt64()));
             list->addTopLevelItem(row);
         }
@@ -302,7 +227,7 @@ void winLinkManager::LoadTargetRecords()
                                        " ORDER BY DisplayName")
                                           .toStdString());
         while (query.executeStep())
-            records->addItem(ColumnText(query, "DisplayName"),
+            records->addItem(ColumnText(query.getColumn("DisplayName")),
                              qint64(query.getColumn("ID").getInt64()));
     } catch (const std::exception& e) {
         ShowMessage(FailureText("Unable to load target entries: ", e));
@@ -325,8 +250,8 @@ void winLinkManager::AddLink()
     }
     const qint64 targetSection = popupTargetSection()->itemData(sectionRow, kTagRole).toLongLong();
     const qint64 targetRecordID = popupTargetRecord()->itemData(recordRow, kTagRole).toLongLong();
-    const QString label = txtRelationship()->text().trimmed();
-    const QString notes = TextAreaText(txtNotes()).trimmed();
+    const QString label = Trimmed(txtRelationship());
+    const QString notes = Trimmed(txtNotes());
     if (targetRecordID < 1) {
         ShowMessage(QStringLiteral("Choose a valid target entry."));
         return;
@@ -358,8 +283,8 @@ void winLinkManager::InsertLink(qint64 targetSection, qint64 targetRecordID, con
     insert.bind(2, static_cast<int64_t>(mSourceRecordID));
     insert.bind(3, static_cast<int64_t>(targetSection));
     insert.bind(4, static_cast<int64_t>(targetRecordID));
-    insert.bind(5, label.toStdString());
-    insert.bind(6, notes.toStdString());
+    insert.bind(5, StatementText(label));
+    insert.bind(6, StatementText(notes));
     insert.exec();
 }
 
@@ -383,10 +308,4 @@ void winLinkManager::RemoveSelectedLink()
     }
     LoadLinks();
     UpdateButtons();
-}
-
-void winLinkManager::ShowMessage(const QString& text)
-{
-    // Before the window is shown, a message belongs to the window that opened it.
-    MessageBox::Show(text, isVisible() ? this : parentWidget());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/editors/EditorWindow.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -11,18 +12,15 @@ class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
 
-namespace SQLite {
-class Database;
-}
-
 // The window in which the writer sees, adds and removes the outgoing links of
 // one entry. Every add and delete is written at once, so closing saves nothing.
-class winLinkManager : public QDialog {
+// It shares the editors' frame and controls; mDB is the connection it writes
+// through.
+class winLinkManager : public EditorWindow {
     Q_OBJECT
 public:
     explicit winLinkManager(QWidget* parent = nullptr);
 
-    SQLite::Database* mDB = nullptr;
     QString mSourceDisplayName;
     qint64 mSourceRecordID = 0;
     qint64 mSourceSection = 0;
@@ -52,16 +50,8 @@ public:
     bool EditLinks(SQLite::Database* db, qint64 section, qint64 recordID,
                    const QString& displayText);
 
-protected:
-    // Escape (and a window-manager close) is the Close button.
-    void reject() override;
-
 private:
     void CreateControls();
-    QLabel* AddLabel(const char* name, const QString& text, const QRect& place, qreal points,
-                     bool bold = false);
-    QComboBox* AddPopup(const char* name, const QRect& place);
-    QPushButton* AddButton(const char* name, const QString& caption, const QRect& place);
     void AddLinkList();
 
     void AddLink();
@@ -74,6 +64,4 @@ private:
     void UpdateButtons();
 
     int SelectedLinkRow() const;
-    void ShowMessage(const QString& text);
-    void ShowModal();
 };

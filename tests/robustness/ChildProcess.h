@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+
+// Tests that need a second program start their own executable again with
+// MYTHFOLIO_CHILD naming what the child does; its main() hands over to the
+// child before Qt Test runs. The child talks back one line at a time.
+namespace ChildProcess {
+
+inline const char* Variable() { return "MYTHFOLIO_CHILD"; }
+
+// The child's part, or empty text in the test itself.
+inline QString Role() { return qEnvironmentVariable(Variable()); }
+
+inline void ReportLine(const QString& line)
+{
+    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+inline bool Start(QProcess& child, const QString& role, const QStringList& arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(Variable()), role);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    return child.waitForStarted(10000);
+}
+
+// Reads the child's output into `output` until it holds `line` or the child
+// has ended or `timeoutMs` has passed; true when the line came.
+inline bool WaitForLine(QProcess& child, QByteArray& output, const QByteArray& line,
+                        int timeoutMs = 30000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!output.split('\n').contains(line) && clock.elapsed() < timeoutMs &&
+           child.state() == QProcess::Running) {
+        child.waitForReadyRead(100);
+        output += child.readAllStandardOutput();
+    }
+    output += child.readAllStandardOutput();
+    return output.split('\n').contains(line);
+}
+
+} // namespace ChildProcess
