@@ -18,6 +18,9 @@ Figure MeasureMedian(int runs, const std::function<double()>& timedRun)
 {
     std::vector<double> times;
     Figure figure;
+    // Once per figure, not per run: a run reuses what the one before freed,
+    // as the program does from one command to the next.
+    PeakMemory::ReleaseFreedMemory();
     for (int run = 0; run < runs; ++run) {
         PeakMemory::Reset();
         times.push_back(timedRun());

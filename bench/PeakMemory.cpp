@@ -20,9 +20,6 @@ double gProcessPeak = 0;
 void Reset()
 {
     gProcessPeak = std::max(gProcessPeak, Megabytes());
-    // What earlier work freed but the allocator still holds is no part of
-    // the next figure.
-    malloc_trim(0);
     std::ofstream clear("/proc/self/clear_refs");
     clear << "5";
 }
@@ -38,6 +35,8 @@ double Megabytes()
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
 }
+
+void ReleaseFreedMemory() { malloc_trim(0); }
 
 double ProcessMegabytes() { return std::max(gProcessPeak, Megabytes()); }
 
