@@ -1,5 +1,7 @@
 #include "ui/main/winMain.h"
 
+#include "data/MythfolioSupport.h"
+
 #include "ui/common/Fonts.h"
 #include "ui/common/MessageBox.h"
 #include "ui/main/EdgeLockLayout.h"
@@ -24,24 +26,12 @@ const QSize kDesignSize(1024, 680);
 const QSize kMinimumSize(900, 500);
 const int kMaximumExtent = 32000;
 
-const QStringList& SectionCaptions()
+// The sidebar rows and tab captions: the sections' plural names, in order.
+QStringList SectionCaptions()
 {
-    static const QStringList captions = {"Worlds",
-                                         "Locations",
-                                         "Characters",
-                                         "Timeline",
-                                         "Plot Points",
-                                         "World Rules",
-                                         "Interactions",
-                                         "Inventory",
-                                         "Goal",
-                                         "Theme",
-                                         "Constant",
-                                         "Culture & Society",
-                                         "Lore & History",
-                                         "Magic, Science & Tech",
-                                         "Meta & Production",
-                                         "Other Files"};
+    QStringList captions;
+    for (qint64 section = 0; section < MythfolioSupport::kSectionCount; ++section)
+        captions << MythfolioSupport::SectionPluralName(section);
     return captions;
 }
 
