@@ -1,5 +1,6 @@
 #include "export/ExcelExporter.h"
 
+#include "data/ColumnText.h"
 #include "data/CurrentFile.h"
 #include "data/MythfolioSupport.h"
 #include "export/ExcelWorkbook.h"
@@ -12,11 +13,6 @@
 #include <QFileInfo>
 
 namespace {
-
-QString ColumnText(SQLite::Statement& row, int index)
-{
-    return QString::fromStdString(row.getColumn(index).getString());
-}
 
 // Every cell of the row is the text of the result column at its place.
 QVariantList ReadTextCells(SQLite::Statement& row)

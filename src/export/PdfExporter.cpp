@@ -1,5 +1,6 @@
 #include "export/PdfExporter.h"
 
+#include "data/ColumnText.h"
 #include "data/CurrentFile.h"
 #include "data/MythfolioSupport.h"
 #include "export/PdfInfo.h"
@@ -23,11 +24,6 @@ constexpr double kRecordTitleSize = 14;
 constexpr double kFieldSize = 12;
 constexpr double kTitleGap = 8;
 constexpr double kLineSpacing = 4;
-
-QString ColumnText(SQLite::Statement& row, int index)
-{
-    return QString::fromStdString(row.getColumn(index).getString());
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "export/WordExporter.h"
 
+#include "data/ColumnText.h"
 #include "data/CurrentFile.h"
 #include "data/MythfolioSupport.h"
 #include "export/DocxDocument.h"
@@ -26,13 +27,6 @@ struct Field {
     int column;
     bool number = false;
 };
-
-// Columns are read by position: SQLite does not promise the names of
-// unaliased qualified columns such as "Characters.Name".
-QString TextAt(SQLite::Statement& query, int column)
-{
-    return QString::fromStdString(query.getColumn(column).getString());
-}
 
 } // namespace
 
@@ -146,13 +140,13 @@ void WordExporter::ExportRecordsToWord(DocxDocument& document, const RecordSecti
         while (query.executeStep()) {
             QStringList title;
             for (int column : section.titleColumns)
-                title << TextAt(query, column);
+                title << ColumnText(query, column);
             AppendSizedParagraph(document, title.join(QStringLiteral(" & ")), titleStyle,
                                  kRecordTitleSize);
             for (const Field& field : section.fields) {
                 const QString value =
                     field.number ? QString::number(query.getColumn(field.column).getInt64())
-                                 : TextAt(query, field.column);
+                                 : ColumnText(query, field.column);
                 if (!value.isEmpty())
                     AppendLabelValue(document, field.label, value);
             }
@@ -324,10 +318,10 @@ void WordExporter::ExportEntryLinksToWord(DocxDocument& document)
                                  kRecordTitleSize);
             AppendLabelValue(document, QStringLiteral("Linked To: "),
                              EntryCaption(targetSection, targetRecord));
-            const QString label = TextAt(query, 4);
+            const QString label = ColumnText(query, 4);
             if (!label.isEmpty())
                 AppendLabelValue(document, QStringLiteral("Relationship: "), label);
-            const QString notes = TextAt(query, 5);
+            const QString notes = ColumnText(query, 5);
             if (!notes.isEmpty())
                 AppendLabelValue(document, QStringLiteral("Notes: "), notes);
             document.AppendParagraph(QString());

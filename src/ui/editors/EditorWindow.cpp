@@ -172,11 +172,6 @@ void EditorWindow::SetAreaText(QPlainTextEdit* area, const QString& text)
 
 std::string EditorWindow::StatementText(const QString& text) { return text.toStdString(); }
 
-QString EditorWindow::ColumnText(const SQLite::Column& column)
-{
-    return QString::fromStdString(column.getString());
-}
-
 QString EditorWindow::Trimmed(const QLineEdit* field) { return field->text().trimmed(); }
 
 QString EditorWindow::Trimmed(const QPlainTextEdit* area) { return AreaText(area).trimmed(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/ColumnText.h"
+
 #include <QDialog>
 #include <QString>
 #include <QtGlobal>
@@ -86,10 +88,9 @@ protected:
     static QString AreaText(const QPlainTextEdit* area);
     static void SetAreaText(QPlainTextEdit* area, const QString& text);
 
-    // Text as SQLite stores it (UTF-8, embedded NULs kept) and back; NULL
-    // reads as empty text.
+    // Text as SQLite stores it (UTF-8, embedded NULs kept); reading back is
+    // ColumnText (data/ColumnText.h).
     static std::string StatementText(const QString& text);
-    static QString ColumnText(const SQLite::Column& column);
 
     // The input's text without white space at either end; the input itself
     // keeps what was typed.

@@ -1,5 +1,6 @@
 #include "ui/editors/WorldChoiceList.h"
 
+#include "data/ColumnText.h"
 #include "ui/editors/ChoiceRows.h"
 
 #include <SQLiteCpp/Database.h>
@@ -20,7 +21,7 @@ void WorldChoiceList::Fill(SQLite::Database* db, QComboBox* popup, qint64 worldI
             SQLite::Statement query(*db, "SELECT ID, Name FROM Worlds ORDER BY Name");
             ChoiceRows rows(popup);
             while (query.executeStep()) {
-                const QString name = QString::fromStdString(query.getColumn("Name").getString());
+                const QString name = ColumnText(query.getColumn("Name"));
                 const qint64 id = query.getColumn("ID").getInt64();
                 rows.Add(name, id, worldID != 0 && id == worldID);
             }

@@ -3,6 +3,7 @@
 // validating and saving row 1 of Story_Metadata.
 #include "ui/profile/winStoryProfileEditor.h"
 
+#include "data/ColumnText.h"
 #include "ui/common/MessageBox.h"
 #include "ui/profile/StoryProfileVocabulary.h"
 
@@ -324,9 +325,9 @@ void winStoryProfileEditor::LoadStoryProfile()
     try {
         SQLite::Statement query(*mDB, "SELECT Genre, Tone_Voice FROM Story_Metadata WHERE ID = 1");
         if (query.executeStep()) {
-            cmbGenre()->setEditText(QString::fromStdString(query.getColumn(0).getString()));
+            cmbGenre()->setEditText(ColumnText(query, 0));
             const QString toneVoice =
-                QString::fromStdString(query.getColumn(1).getString()).trimmed();
+                ColumnText(query, 1).trimmed();
             if (!toneVoice.isEmpty()) {
                 mIsUpdatingToneVoiceUI = true;
                 if (IsStructuredToneVoice(toneVoice))
