@@ -66,6 +66,7 @@ public:
     {
         lxw_workbook_options options{};
         options.tmpdir = mFolder.data();
+        options.constant_memory = LXW_TRUE; // as the program writes its workbooks
         mWorkbook = workbook_new_opt(QFile::encodeName(path).constData(), &options);
         mHeader = workbook_add_format(mWorkbook);
         format_set_bold(mHeader);

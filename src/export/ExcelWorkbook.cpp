@@ -78,6 +78,11 @@ ExcelWorkbook::ExcelWorkbook(const QString& path, const QString& workFolder)
     QByteArray folder = QFile::encodeName(workFolder);
     lxw_workbook_options options{};
     options.tmpdir = folder.data();
+    // Each row goes to the sheet's file as soon as the next one starts, so a
+    // mythfolio of any size is written in the same little memory. Rows are
+    // written in order and text is held in its cell rather than in one
+    // shared table, which every spreadsheet program reads the same.
+    options.constant_memory = LXW_TRUE;
     mWorkbook = workbook_new_opt(file.constData(), &options);
     if (!mWorkbook)
         throw ExportRefused("Unable to create the Excel workbook.");
