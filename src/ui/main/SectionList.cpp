@@ -58,11 +58,6 @@ qint64 SectionList::RowTag(const QTreeWidgetItem* item)
     return item ? item->data(0, Qt::UserRole).toLongLong() : 0;
 }
 
-void SectionList::SetRowTag(QTreeWidgetItem* item, qint64 recordID)
-{
-    item->setData(0, Qt::UserRole, recordID);
-}
-
 void SectionList::resizeEvent(QResizeEvent* event)
 {
     QTreeWidget::resizeEvent(event);

@@ -25,7 +25,6 @@ public:
 
     // The record ID a row carries (0 for no row).
     static qint64 RowTag(const QTreeWidgetItem* item);
-    static void SetRowTag(QTreeWidgetItem* item, qint64 recordID);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

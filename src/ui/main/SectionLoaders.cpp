@@ -10,6 +10,9 @@
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <algorithm>
+#include <charconv>
+
 void winMain::LoadSection(SectionList* list, const QString& sql, const QList<Cell>& cells,
                           const QString& failurePrefix)
 {
@@ -21,17 +24,22 @@ void winMain::LoadSection(SectionList* list, const QString& sql, const QList<Cel
     QList<QTreeWidgetItem*> rows;
     try {
         SQLite::Statement query(*mDB, sql.toStdString());
+        const int count = int(std::min<qsizetype>(cells.size(), SectionRow::kMaxCells));
+        SectionRow::CellText texts[SectionRow::kMaxCells];
+        char numbers[SectionRow::kMaxCells][24];
         while (query.executeStep()) {
-            QList<QByteArray> texts;
-            texts.reserve(cells.size());
-            for (const Cell& cell : cells) {
+            for (int index = 0; index < count; ++index) {
+                const Cell& cell = cells.at(index);
                 const SQLite::Column value = query.getColumn(cell.column);
-                texts << (cell.integer ? QByteArray::number(value.getInt64())
-                                       : QByteArray(value.getText(), value.getBytes()));
+                if (cell.integer) {
+                    const auto end =
+                        std::to_chars(numbers[index], numbers[index] + 24, value.getInt64());
+                    texts[index] = {numbers[index], int(end.ptr - numbers[index])};
+                } else {
+                    texts[index] = {value.getText(), value.getBytes()};
+                }
             }
-            auto* item = new SectionRow(texts);
-            SectionList::SetRowTag(item, query.getColumn(0).getInt64());
-            rows << item;
+            rows << new SectionRow(query.getColumn(0).getInt64(), texts, count);
         }
     } catch (const SQLite::Exception& e) {
         SetStatus(failurePrefix + QString::fromUtf8(e.what()));
