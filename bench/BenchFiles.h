@@ -9,8 +9,11 @@ struct BenchFiles {
     int largeEntries = 10000;
     std::string small;
     std::string large;
+    // A list or an editor at N = 10,000 takes well under a second, and a
+    // shared machine makes single runs vary by a third: as many runs as at
+    // N = 1,000 keep its median steady.
     int runs = 5;
-    int largeRuns = 3;
+    int largeRuns = 5;
     // An export of 160,000 entries takes minutes: fewer runs.
     int exportRuns = 3;
     int largeExportRuns = 1;
