@@ -4,14 +4,30 @@
 #include "export/DocxXml.h"
 #include "export/ZipArchiveWriter.h"
 
-#include <QTemporaryFile>
-
 #include <zip.h>
+
+namespace {
+
+DocxException BodyFailure(const QFile& body)
+{
+    return DocxException(body.errorString().toStdString(), ZIP_ER_WRITE);
+}
+
+} // namespace
 
 DocxDocument::DocxDocument()
 {
     mStyles.push_back({QStringLiteral("Normal"), QStringLiteral("Normal")});
+    // The body of a large mythfolio runs to hundreds of megabytes of XML: it
+    // waits for the zip in a temporary file, not in memory.
+    if (!mBody.open())
+        throw BodyFailure(mBody);
+    mXml.setDevice(&mBody);
+    DocxXml::StartDocumentXml(mXml);
+    CheckBody();
 }
+
+DocxSection* DocxDocument::DefaultSection() { return mBodyClosed ? nullptr : &mSection; }
 
 const DocxParagraphStyle& DocxDocument::AddParagraphStyle(const QString& styleId,
                                                           const QString& name)
@@ -21,20 +37,41 @@ const DocxParagraphStyle& DocxDocument::AddParagraphStyle(const QString& styleId
 
 DocxParagraph& DocxDocument::AppendParagraph(const QString& text)
 {
-    return mParagraphs.emplace_back(text);
+    if (mBodyClosed)
+        throw DocxException("The document is already saved.", 0);
+    WritePendingParagraph();
+    return mPending.emplace(text);
 }
 
-void DocxDocument::Save(const QString& path) const
+void DocxDocument::WritePendingParagraph()
+{
+    if (mPending) {
+        DocxXml::WriteParagraph(mXml, *mPending);
+        mPending.reset();
+    }
+    CheckBody();
+}
+
+void DocxDocument::CheckBody()
+{
+    if (mXml.hasError())
+        throw BodyFailure(mBody);
+}
+
+void DocxDocument::Save(const QString& path)
 {
     ZipArchiveWriter zip(path);
-    // The body of a large mythfolio runs to hundreds of megabytes of XML: it
-    // waits for the zip in a temporary file, not in memory.
-    QTemporaryFile body;
-    if (!body.open() || !DocxXml::WriteDocumentXml(*this, &body) || !body.flush())
-        throw DocxException(body.errorString().toStdString(), ZIP_ER_WRITE);
+    if (!mBodyClosed) {
+        WritePendingParagraph();
+        DocxXml::EndDocumentXml(mXml, mSection);
+        mBodyClosed = true;
+    }
+    CheckBody();
+    if (!mBody.flush())
+        throw BodyFailure(mBody);
     zip.AddFile(QStringLiteral("[Content_Types].xml"), DocxXml::ContentTypesXml());
     zip.AddFile(QStringLiteral("_rels/.rels"), DocxXml::PackageRelationshipsXml());
-    zip.AddFileFromPath(QStringLiteral("word/document.xml"), body.fileName());
+    zip.AddFileFromPath(QStringLiteral("word/document.xml"), mBody.fileName());
     zip.AddFile(QStringLiteral("word/_rels/document.xml.rels"),
                 DocxXml::DocumentRelationshipsXml());
     zip.AddFile(QStringLiteral("word/styles.xml"), DocxXml::StylesXml(*this));

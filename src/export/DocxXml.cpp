@@ -16,13 +16,9 @@ const QString kMainNamespace =
 const QString kRelationshipsNamespace =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 
-bool WritePartTo(QIODevice* device, const std::function<void(QXmlStreamWriter&)>& body)
+void WriteStartDocument(QXmlStreamWriter& xml)
 {
-    QXmlStreamWriter xml(device);
     xml.writeStartDocument(QStringLiteral("1.0"), true);
-    body(xml);
-    xml.writeEndDocument();
-    return !xml.hasError();
 }
 
 QByteArray WritePart(const std::function<void(QXmlStreamWriter&)>& body)
@@ -30,7 +26,10 @@ QByteArray WritePart(const std::function<void(QXmlStreamWriter&)>& body)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    WritePartTo(&buffer, body);
+    QXmlStreamWriter xml(&buffer);
+    WriteStartDocument(xml);
+    body(xml);
+    xml.writeEndDocument();
     return bytes;
 }
 
@@ -45,6 +44,16 @@ bool IsAllowedCharacter(char16_t c)
     if (c < 0x20)
         return c == u'\t' || c == u'\n' || c == u'\r';
     return c != 0xFFFE && c != 0xFFFF;
+}
+
+// How many UTF-16 units the character at `i` takes (2 for a surrogate pair),
+// or 0 when XML does not allow it.
+qsizetype AllowedLengthAt(const QString& text, qsizetype i)
+{
+    const QChar c = text.at(i);
+    if (!c.isSurrogate())
+        return IsAllowedCharacter(c.unicode()) ? 1 : 0;
+    return c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 0;
 }
 
 void WriteRunProperties(QXmlStreamWriter& xml, const DocxRun& run)
@@ -96,27 +105,6 @@ void WriteRunContent(QXmlStreamWriter& xml, const QString& text)
         start = i + 1;
     }
     WriteTextPiece(xml, start == 0 ? safe : safe.mid(start));
-}
-
-void WriteParagraph(QXmlStreamWriter& xml, const DocxParagraph& paragraph)
-{
-    xml.writeStartElement(QStringLiteral("w:p"));
-    const bool centred = paragraph.alignment() == DocxAlignment::Center;
-    if (!paragraph.styleId().isEmpty() || centred) {
-        xml.writeStartElement(QStringLiteral("w:pPr"));
-        if (!paragraph.styleId().isEmpty())
-            WriteValueElement(xml, QStringLiteral("w:pStyle"), XmlSafeText(paragraph.styleId()));
-        if (centred)
-            WriteValueElement(xml, QStringLiteral("w:jc"), QStringLiteral("center"));
-        xml.writeEndElement();
-    }
-    for (const DocxRun& run : paragraph.runs()) {
-        xml.writeStartElement(QStringLiteral("w:r"));
-        WriteRunProperties(xml, run);
-        WriteRunContent(xml, run.text());
-        xml.writeEndElement();
-    }
-    xml.writeEndElement();
 }
 
 void WriteSectionProperties(QXmlStreamWriter& xml, const DocxSection& section)
@@ -198,16 +186,24 @@ void WriteParagraphStyle(QXmlStreamWriter& xml, const DocxParagraphStyle& style,
 
 QString XmlSafeText(const QString& text)
 {
-    QString safe;
+    // Nearly every text is clean: hand it back shared, and copy only from the
+    // first character that has to go.
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype length = AllowedLengthAt(text, i);
+        if (length == 0)
+            break;
+        i += length;
+    }
+    if (i == text.size())
+        return text;
+    QString safe = text.left(i);
     safe.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            safe.append(c);
-            safe.append(text.at(++i));
-        } else if (!c.isSurrogate() && IsAllowedCharacter(c.unicode())) {
-            safe.append(c);
-        }
+    while (i < text.size()) {
+        const qsizetype length = AllowedLengthAt(text, i);
+        if (length > 0)
+            safe.append(text.constData() + i, length);
+        i += qMax<qsizetype>(length, 1);
     }
     return safe;
 }
@@ -258,20 +254,43 @@ QByteArray DocumentRelationshipsXml()
     });
 }
 
-bool WriteDocumentXml(const DocxDocument& document, QIODevice* device)
+void StartDocumentXml(QXmlStreamWriter& xml)
 {
-    return WritePartTo(device, [&document](QXmlStreamWriter& xml) {
-        xml.writeStartElement(QStringLiteral("w:document"));
-        xml.writeNamespace(kMainNamespace, QStringLiteral("w"));
-        xml.writeNamespace(kRelationshipsNamespace, QStringLiteral("r"));
-        xml.writeStartElement(QStringLiteral("w:body"));
-        for (const DocxParagraph& paragraph : document.paragraphs())
-            WriteParagraph(xml, paragraph);
-        // The section properties close the body, after every paragraph.
-        WriteSectionProperties(xml, document.section());
-        xml.writeEndElement(); // body
-        xml.writeEndElement(); // document
-    });
+    WriteStartDocument(xml);
+    xml.writeStartElement(QStringLiteral("w:document"));
+    xml.writeNamespace(kMainNamespace, QStringLiteral("w"));
+    xml.writeNamespace(kRelationshipsNamespace, QStringLiteral("r"));
+    xml.writeStartElement(QStringLiteral("w:body"));
+}
+
+void WriteParagraph(QXmlStreamWriter& xml, const DocxParagraph& paragraph)
+{
+    xml.writeStartElement(QStringLiteral("w:p"));
+    const bool centred = paragraph.alignment() == DocxAlignment::Center;
+    if (!paragraph.styleId().isEmpty() || centred) {
+        xml.writeStartElement(QStringLiteral("w:pPr"));
+        if (!paragraph.styleId().isEmpty())
+            WriteValueElement(xml, QStringLiteral("w:pStyle"), XmlSafeText(paragraph.styleId()));
+        if (centred)
+            WriteValueElement(xml, QStringLiteral("w:jc"), QStringLiteral("center"));
+        xml.writeEndElement();
+    }
+    for (const DocxRun& run : paragraph.runs()) {
+        xml.writeStartElement(QStringLiteral("w:r"));
+        WriteRunProperties(xml, run);
+        WriteRunContent(xml, run.text());
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+}
+
+void EndDocumentXml(QXmlStreamWriter& xml, const DocxSection& section)
+{
+    // The section properties close the body, after every paragraph.
+    WriteSectionProperties(xml, section);
+    xml.writeEndElement(); // body
+    xml.writeEndElement(); // document
+    xml.writeEndDocument();
 }
 
 QByteArray StylesXml(const DocxDocument& document)

@@ -4,7 +4,9 @@
 #include <QString>
 
 class DocxDocument;
-class QIODevice;
+class DocxParagraph;
+class DocxSection;
+class QXmlStreamWriter;
 
 // The XML parts of a .docx package, in the element order the
 // WordprocessingML schema requires.
@@ -13,9 +15,13 @@ namespace DocxXml {
 QByteArray ContentTypesXml();
 QByteArray PackageRelationshipsXml();
 QByteArray DocumentRelationshipsXml();
-// The body goes straight to `device`: for a large mythfolio it runs to
-// hundreds of megabytes. False when the device could not take it all.
-bool WriteDocumentXml(const DocxDocument& document, QIODevice* device);
+// word/document.xml is written as the document grows, through one writer:
+// the start opens the document and its body, each paragraph follows, and the
+// end closes the body with the section properties. The writer's hasError()
+// tells whether its device took it all.
+void StartDocumentXml(QXmlStreamWriter& xml);
+void WriteParagraph(QXmlStreamWriter& xml, const DocxParagraph& paragraph);
+void EndDocumentXml(QXmlStreamWriter& xml, const DocxSection& section);
 QByteArray StylesXml(const DocxDocument& document);
 
 // `text` without the characters XML 1.0 does not allow (control characters

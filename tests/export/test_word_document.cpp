@@ -6,6 +6,59 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <optional>
+
+namespace {
+
+// TMPDIR for the object's lifetime: where a document keeps its body.
+class ScopedTempFolder {
+public:
+    explicit ScopedTempFolder(const QString& path)
+        : mWasSet(qEnvironmentVariableIsSet("TMPDIR")), mPrevious(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(path));
+    }
+    ~ScopedTempFolder()
+    {
+        if (mWasSet)
+            qputenv("TMPDIR", mPrevious);
+        else
+            qunsetenv("TMPDIR");
+    }
+
+private:
+    bool mWasSet;
+    QByteArray mPrevious;
+};
+
+// A full disk for the object's lifetime: writes past `bytes` into any file
+// fail (EFBIG) instead of ending the process.
+class ScopedFileSizeLimit {
+public:
+    explicit ScopedFileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &mPrevious);
+        mPreviousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = mPrevious;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~ScopedFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &mPrevious);
+        std::signal(SIGXFSZ, mPreviousHandler);
+    }
+
+private:
+    rlimit mPrevious{};
+    void (*mPreviousHandler)(int) = nullptr;
+};
+
+} // namespace
+
 // The .docx writer on its own: what it writes must read back as written and
 // open in a word processor whatever text it is given.
 class TestWordDocument : public QObject {
@@ -169,6 +222,119 @@ private slots:
             QVERIFY(QByteArray(e.what()).size() > 0);
         }
         QVERIFY(!QFile::exists(path));
+    }
+
+    // A paragraph is written as it is when the next one is appended or the
+    // document is saved, not as it was when it was appended.
+    void paragraphChangedUntilTheNextIsWritten()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("late.docx");
+        DocxDocument doc;
+        DocxParagraph& first = doc.AppendParagraph("one");
+        DocxRun& second = first.AppendRun("two");
+        first.SetStyle(doc.AddParagraphStyle("Late", "Late"));
+        first.SetAlignment(DocxAlignment::Center);
+        first.Run(0)->SetBold(true);
+        second.SetFontSize(9);
+        DocxParagraph& last = doc.AppendParagraph("three");
+        last.Run(0)->SetUnderline(DocxUnderline::Single);
+        last.AppendRun("four").SetBold(true);
+        doc.Save(path);
+
+        DocxReader read(path);
+        QCOMPARE(read.error, QString());
+        QCOMPARE(read.texts(), QStringList({"onetwo", "threefour"}));
+        const DocxReadParagraph& p0 = read.paragraphs[0];
+        QCOMPARE(p0.style, QString("Late"));
+        QCOMPARE(p0.alignment, QString("center"));
+        QVERIFY(p0.runs[0].bold);
+        QCOMPARE(p0.runs[1].halfPoints, 18);
+        const DocxReadParagraph& p1 = read.paragraphs[1];
+        QCOMPARE(p1.runs[0].underline, QString("single"));
+        QCOMPARE(p1.runs.size(), 2);
+        QVERIFY(p1.runs[1].bold);
+        QCOMPARE(read.styleNames.value("Late"), QString("Late"));
+    }
+
+    // The body waits in a temporary file; when that file cannot be made or
+    // filled the document fails, and never saves a truncated body, even once
+    // the disk has room again.
+    void bodyFileFailure_data()
+    {
+        QTest::addColumn<bool>("tempFolderIsAFile");
+        QTest::addColumn<QString>("diskFullWhile");
+        QTest::addColumn<int>("paragraphs");
+        QTest::newRow("no temporary folder") << true << "" << 1;
+        QTest::newRow("disk full while appending") << false << "appending" << 10000;
+        // Small enough to wait in the file's buffer until Save flushes it.
+        QTest::newRow("disk full while saving") << false << "saving" << 40;
+    }
+    void bodyFileFailure()
+    {
+        QFETCH(bool, tempFolderIsAFile);
+        QFETCH(QString, diskFullWhile);
+        QFETCH(int, paragraphs);
+        QTemporaryDir dir;
+        QTemporaryDir temp;
+        if (tempFolderIsAFile) {
+            QFile file(temp.filePath("file"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QString target = dir.filePath("doc.docx");
+        const QString text = QString("Lore ").repeated(40);
+        constexpr rlim_t kRoom = 8 * 1024;
+        QString failure;
+        try {
+            const ScopedTempFolder tempFolder(tempFolderIsAFile ? temp.filePath("file")
+                                                                : temp.path());
+            DocxDocument doc;
+            {
+                std::optional<ScopedFileSizeLimit> full;
+                if (diskFullWhile == "appending")
+                    full.emplace(kRoom);
+                for (int i = 0; i < paragraphs; ++i)
+                    doc.AppendParagraph(text);
+            }
+            std::optional<ScopedFileSizeLimit> full;
+            if (diskFullWhile == "saving")
+                full.emplace(kRoom);
+            doc.Save(target);
+        } catch (const DocxException& e) {
+            failure = QString::fromUtf8(e.what());
+        }
+        QVERIFY2(!failure.isEmpty(), "no failure");
+        QVERIFY(!QFile::exists(target));
+        // The body's temporary file goes with the document.
+        QCOMPARE(
+            QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            tempFolderIsAFile ? QStringList({"file"}) : QStringList());
+    }
+
+    // Save finishes the body: saving again, for instance after a failure at
+    // the target, writes the same document; adding to it is refused.
+    void saveAgain()
+    {
+        QTemporaryDir dir;
+        DocxDocument doc;
+        doc.AddParagraphStyle("Heading1", "heading 1");
+        doc.AppendParagraph("one");
+        doc.AppendParagraph("two").AppendRun("three");
+        QVERIFY_THROWS_EXCEPTION(DocxException, doc.Save(dir.filePath("missing/doc.docx")));
+        doc.Save(dir.filePath("first.docx"));
+        QVERIFY_THROWS_EXCEPTION(DocxException, doc.AppendParagraph("late"));
+        QVERIFY(!doc.DefaultSection());
+        doc.Save(dir.filePath("second.docx"));
+
+        const DocxReader read(dir.filePath("second.docx"));
+        QCOMPARE(read.error, QString());
+        QCOMPARE(read.texts(), QStringList({"one", "twothree"}));
+        QCOMPARE(read.bodyChildren, QStringList({"w:p", "w:p", "w:sectPr"}));
+        const ZipReader first(dir.filePath("first.docx"));
+        const ZipReader second(dir.filePath("second.docx"));
+        QCOMPARE(second.entryNames(), first.entryNames());
+        for (const QString& name : first.entryNames())
+            QCOMPARE(second.entry(name), first.entry(name));
     }
 
     void invalidMarginThrows()
