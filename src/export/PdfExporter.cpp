@@ -11,8 +11,8 @@
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <QFile>
 #include <QPdfWriter>
-#include <QTemporaryFile>
 
 #include <stdexcept>
 
@@ -25,6 +25,38 @@ constexpr double kFieldSize = 12;
 constexpr double kTitleGap = 8;
 constexpr double kLineSpacing = 4;
 
+// The file QPdfWriter writes into. The writer ignores failed writes and
+// QFile forgets a failure at its next write, so the first one is kept here.
+class PdfFile : public QFile {
+public:
+    using QFile::QFile;
+
+    // Flushes and closes the file; throws with the first failure of any
+    // write, the last flush included.
+    void Complete()
+    {
+        if (mFailure.isEmpty() && !flush())
+            mFailure = errorString();
+        close();
+        if (mFailure.isEmpty() && error() != QFileDevice::NoError)
+            mFailure = errorString();
+        if (!mFailure.isEmpty())
+            throw std::runtime_error(mFailure.toStdString());
+    }
+
+protected:
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        const qint64 written = QFile::writeData(data, length);
+        if (written != length && mFailure.isEmpty())
+            mFailure = errorString();
+        return written;
+    }
+
+private:
+    QString mFailure;
+};
+
 } // namespace
 
 PdfExporter::PdfExporter(SQLite::Database& db, const QString& dataFileDisplayName)
@@ -34,21 +66,20 @@ PdfExporter::PdfExporter(SQLite::Database& db, const QString& dataFileDisplayNam
 
 void PdfExporter::Write(const QString& path)
 {
-    // The pages go to a file beside the target, not into memory: a large
-    // mythfolio makes a PDF of hundreds of megabytes.
-    QTemporaryFile pages(path + QStringLiteral(".pages"));
-    if (!pages.open())
-        throw std::runtime_error(pages.errorString().toStdString());
+    // The pages go straight into `path` and the information fields are
+    // appended to them: a large mythfolio makes a PDF of hundreds of
+    // megabytes, which is neither held in memory nor copied.
+    PdfFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error(file.errorString().toStdString());
     {
-        QPdfWriter writer(&pages);
+        QPdfWriter writer(&file);
         PdfPainterCanvas canvas(writer);
         WriteDocument(canvas);
         canvas.Finish();
     }
-    if (!pages.flush())
-        throw std::runtime_error(pages.errorString().toStdString());
-    PdfInfo::SetDocumentInformation(pages.fileName(), path, QStringLiteral("Zelkaro Mythfolio"),
-                                    mDisplayName);
+    file.Complete();
+    PdfInfo::SetDocumentInformation(path, QStringLiteral("Zelkaro Mythfolio"), mDisplayName);
 }
 
 void PdfExporter::WriteDocument(PdfCanvas& canvas)

@@ -8,6 +8,11 @@
 
 namespace {
 
+// The most words whose widths are kept per font. A large document has
+// hundreds of thousands of distinct words (names, numbers), whose widths
+// would otherwise all stay in memory until the export ends.
+constexpr qsizetype kMaxKnownWords = 16384;
+
 // Where each user-perceived character of `text` ends, in order.
 QList<qsizetype> CharacterEnds(const QString& text)
 {
@@ -119,6 +124,9 @@ double PdfLayout::WordWidth(const QString& word, double fontSize, bool bold)
     if (known != widths.constEnd())
         return *known;
     const double width = MeasureText(word, fontSize, bold);
+    // A full table starts afresh; the words in common use come back at once.
+    if (widths.size() >= kMaxKnownWords)
+        widths.clear();
     widths.insert(word, width);
     return width;
 }

@@ -44,7 +44,8 @@ private:
     // `pending`, each after one blank.
     qsizetype WordsThatFit(const QString& pending, const QStringList& words, qsizetype next,
                            double fontSize, bool bold);
-    // The width of one word alone, measured once per font.
+    // The width of one word alone, measured once per font while it is among
+    // the words kept.
     double WordWidth(const QString& word, double fontSize, bool bold);
     // Draws the leading pieces of a word too wide for a line, cut between
     // characters, and returns the piece that still fits on a line.

@@ -6,6 +6,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <map>
+#include <tuple>
+
 class QPdfWriter;
 
 // The page graphics of a QPdfWriter: Letter pages without margins at 72 dpi,
@@ -28,8 +31,22 @@ public:
     void Finish();
 
 private:
+    struct Face {
+        QFont font;
+        QFontMetricsF metrics;
+        double height;
+    };
+    using FaceKey = std::tuple<double, bool, bool>; // size, bold, underline
+
+    // The layout switches fonts for nearly every measurement: a font and its
+    // metrics built anew each time would look the font up again each time.
+    const Face& FaceFor(const FaceKey& key);
+
     QPdfWriter& mWriter;
     QPainter mPainter;
-    QFont mFont;
-    QFontMetricsF mMetrics;
+    QFont mBaseFont;
+    std::map<FaceKey, Face> mFaces;
+    const Face* mFace = nullptr;
+    // The face the painter draws with, set only when text is drawn.
+    const Face* mPainterFace = nullptr;
 };
