@@ -12,6 +12,7 @@
 #include "ResultTable.h"
 #include "SqliteFloor.h"
 
+#include "app/ProcessMemory.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
 
@@ -43,6 +44,9 @@ void GenerateFiles(const QTemporaryDir& folder, BenchFiles& files)
 
 int main(int argc, char** argv)
 {
+    // The allocator set as the program sets it, so figures and floors are
+    // what the program shows.
+    ProcessMemory::KeepFreedMemoryForReuse();
     // Nothing of the benchmark needs a screen; the same platform as the tests.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

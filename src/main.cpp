@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/ProcessMemory.h"
 #include "data/FileTypeGroup1.h"
 #include "ui/main/winMain.h"
 
@@ -6,6 +7,7 @@
 
 int main(int argc, char* argv[])
 {
+    ProcessMemory::KeepFreedMemoryForReuse();
     // Qt 6 scales for high-DPI screens and follows the system's light or
     // dark appearance by itself.
     FileTypeGroup1::Build();
