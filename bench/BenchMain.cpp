@@ -104,8 +104,10 @@ int main(int argc, char** argv)
         table.Add(exports.Pdf());
 
     table.Print(files.smallEntries, files.largeEntries);
-    std::printf("\nPeak memory of the whole run: %.0f MB (target: every figure at N = %d under "
-                "%.0f MB)\n",
+    // The floors keep their own data (the recorded PDF lines, the zipped
+    // XML), so the whole run needs more than any one figure.
+    std::printf("\nPeak memory of the whole run, the floors' own data included: %.0f MB (target: "
+                "every figure at N = %d under %.0f MB)\n",
                 PeakMemory::ProcessMegabytes(), files.largeEntries, ResultTable::kMaxPeakMegabytes);
     std::printf("Targets: %s\n", table.AllTargetsHold() ? "all hold" : "some MISSED");
     return 0;

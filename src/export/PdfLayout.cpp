@@ -2,8 +2,6 @@
 
 #include "export/PdfCanvas.h"
 
-#include <QRegularExpression>
-#include <QStringList>
 #include <QTextBoundaryFinder>
 
 namespace {
@@ -59,8 +57,15 @@ void PdfLayout::PDFDrawSingleLine(const QString& text, double fontSize, bool bol
 
 void PdfLayout::PDFWriteWrappedLine(const QString& text, double fontSize, bool bold, bool underline)
 {
+    WriteWrappedLine(text, fontSize, bold, underline);
+}
+
+void PdfLayout::WriteWrappedLine(QStringView text, double fontSize, bool bold, bool underline)
+{
     // Only the single blank separates words; a tab stays inside its word.
-    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // The words are views into the text: a large export lays out millions of
+    // them, and a copy of each would cost more than the layout itself.
+    const QList<QStringView> words = text.split(u' ', Qt::SkipEmptyParts);
     QString pending;
     qsizetype next = 0;
     while (next < words.size()) {
@@ -70,18 +75,18 @@ void PdfLayout::PDFWriteWrappedLine(const QString& text, double fontSize, bool b
         }
         const qsizetype end = next + WordsThatFit(pending, words, next, fontSize, bold);
         for (; next < end; ++next)
-            pending += QLatin1Char(' ') + words[next];
+            pending.append(QLatin1Char(' ')).append(words[next]);
         if (next < words.size()) {
             PDFDrawSingleLine(pending, fontSize, bold, underline);
             pending.clear();
         }
     }
-    if (!pending.trimmed().isEmpty())
+    if (!QStringView(pending).trimmed().isEmpty())
         PDFDrawSingleLine(pending, fontSize, bold, underline);
 }
 
-qsizetype PdfLayout::WordsThatFit(const QString& pending, const QStringList& words, qsizetype next,
-                                  double fontSize, bool bold)
+qsizetype PdfLayout::WordsThatFit(const QString& pending, const QList<QStringView>& words,
+                                  qsizetype next, double fontSize, bool bold)
 {
     // The greedy wrap takes words while the line, measured as one text, still
     // fits. A line only grows wider with each word, so the first word that
@@ -92,13 +97,18 @@ qsizetype PdfLayout::WordsThatFit(const QString& pending, const QStringList& wor
     const auto fits = [&](qsizetype count) {
         if (count == 0)
             return true;
-        QString candidate = pending;
+        qsizetype length = pending.size();
         for (qsizetype index = next; index < next + count; ++index)
-            candidate += QLatin1Char(' ') + words[index];
+            length += 1 + words[index].size();
+        QString candidate;
+        candidate.reserve(length);
+        candidate.append(pending);
+        for (qsizetype index = next; index < next + count; ++index)
+            candidate.append(QLatin1Char(' ')).append(words[index]);
         return usable >= MeasureText(candidate, fontSize, bold);
     };
     const qsizetype available = words.size() - next;
-    const double blank = WordWidth(QStringLiteral(" "), fontSize, bold);
+    const double blank = WordWidth(u" ", fontSize, bold);
     double estimate = WordWidth(pending, fontSize, bold);
     qsizetype count = 0;
     while (count < available) {
@@ -117,27 +127,39 @@ qsizetype PdfLayout::WordsThatFit(const QString& pending, const QStringList& wor
     return count;
 }
 
-double PdfLayout::WordWidth(const QString& word, double fontSize, bool bold)
+double PdfLayout::WordWidth(QStringView word, double fontSize, bool bold)
 {
     QHash<QString, double>& widths = mWordWidths[{fontSize, bold}];
-    const auto known = widths.constFind(word);
+    // Looked up without a copy of the word; only a new word is copied.
+    const QString key = QString::fromRawData(word.constData(), word.size());
+    const auto known = widths.constFind(key);
     if (known != widths.constEnd())
         return *known;
-    const double width = MeasureText(word, fontSize, bold);
+    const double width = MeasureText(key, fontSize, bold);
     // A full table starts afresh; the words in common use come back at once.
     if (widths.size() >= kMaxKnownWords)
         widths.clear();
-    widths.insert(word, width);
+    widths.insert(word.toString(), width);
     return width;
 }
 
 void PdfLayout::PDFWriteParagraph(const QString& text, double fontSize, bool bold, bool underline)
 {
-    if (text.trimmed().isEmpty())
+    const QStringView all(text);
+    if (all.trimmed().isEmpty())
         return;
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    for (const QString& line : text.split(lineBreak))
-        PDFWriteWrappedLine(line, fontSize, bold, underline);
+    // CR LF, a lone CR and a lone LF each end one line.
+    qsizetype start = 0;
+    for (qsizetype at = 0; at < all.size(); ++at) {
+        const QChar c = all.at(at);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        WriteWrappedLine(all.sliced(start, at - start), fontSize, bold, underline);
+        if (c == u'\r' && at + 1 < all.size() && all.at(at + 1) == u'\n')
+            ++at;
+        start = at + 1;
+    }
+    WriteWrappedLine(all.sliced(start), fontSize, bold, underline);
 }
 
 void PdfLayout::PDFWriteLabelValue(const QString& label, const QString& value, double fontSize)
@@ -160,11 +182,11 @@ double PdfLayout::MeasureText(const QString& text, double fontSize, bool bold)
     return mCanvas.TextWidth(text);
 }
 
-QString PdfLayout::BreakOverlongWord(const QString& word, double fontSize, bool bold,
-                                     bool underline)
+QString PdfLayout::BreakOverlongWord(QStringView view, double fontSize, bool bold, bool underline)
 {
-    if (WordWidth(word, fontSize, bold) <= UsableWidth())
-        return word;
+    if (WordWidth(view, fontSize, bold) <= UsableWidth())
+        return view.toString();
+    const QString word = view.toString();
     const QList<qsizetype> ends = CharacterEnds(word);
     qsizetype start = 0;
     for (qsizetype first = 0;;) {

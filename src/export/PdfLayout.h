@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
-#include <QStringList>
+#include <QStringView>
 
 #include <map>
 #include <utility>
@@ -40,16 +40,17 @@ public:
 private:
     double UsableWidth() const;
     double MeasureText(const QString& text, double fontSize, bool bold);
+    void WriteWrappedLine(QStringView text, double fontSize, bool bold, bool underline);
     // How many of `words`, from `next` on, still fit on the line after
     // `pending`, each after one blank.
-    qsizetype WordsThatFit(const QString& pending, const QStringList& words, qsizetype next,
+    qsizetype WordsThatFit(const QString& pending, const QList<QStringView>& words, qsizetype next,
                            double fontSize, bool bold);
     // The width of one word alone, measured once per font while it is among
     // the words kept.
-    double WordWidth(const QString& word, double fontSize, bool bold);
+    double WordWidth(QStringView word, double fontSize, bool bold);
     // Draws the leading pieces of a word too wide for a line, cut between
     // characters, and returns the piece that still fits on a line.
-    QString BreakOverlongWord(const QString& word, double fontSize, bool bold, bool underline);
+    QString BreakOverlongWord(QStringView word, double fontSize, bool bold, bool underline);
     // The index into `ends` of the last character from `first` on whose piece
     // of `word`, from `start`, fits on a line.
     qsizetype LastFittingCharacter(const QString& word, qsizetype start,
