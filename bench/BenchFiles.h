@@ -14,9 +14,10 @@ struct BenchFiles {
     // N = 1,000 keep its median steady.
     int runs = 5;
     int largeRuns = 5;
-    // An export of 160,000 entries takes minutes: fewer runs.
+    // An export of 160,000 entries takes minutes, yet one run of it can be
+    // a third off on a shared machine: three runs at both sizes.
     int exportRuns = 3;
-    int largeExportRuns = 1;
+    int largeExportRuns = 3;
     bool exportsAtLarge = true;
 
     const std::string& Path(bool isLarge) const { return isLarge ? large : small; }
