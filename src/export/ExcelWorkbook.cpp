@@ -36,6 +36,29 @@ bool IsCellEscapeAt(const QString& text, qsizetype at)
     return true;
 }
 
+// Whether `text` goes into a cell as it stands: it fits, and holds nothing
+// that CellSafeText would change. Nearly every stored value does, and is
+// then handed on without being copied character by character.
+bool IsPlainCellText(const QString& text)
+{
+    if (text.size() > ExcelWorkbook::kMaxCellText)
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c == u'_') {
+            if (IsCellEscapeAt(text, i))
+                return false;
+        } else if (c == 0xFFFE || c == 0xFFFF || QChar::isLowSurrogate(c)) {
+            return false;
+        } else if (QChar::isHighSurrogate(c)) {
+            if (i + 1 >= text.size() || !text.at(i + 1).isLowSurrogate())
+                return false;
+            ++i;
+        }
+    }
+    return true;
+}
+
 // The text as a cell is handed to the library. It writes control characters
 // as "_xHHHH_" itself, but a typed "_x0041_" would come back from Excel as
 // "A": its underscore is written as "_x005F_". The two noncharacters that XML
@@ -45,6 +68,8 @@ bool IsCellEscapeAt(const QString& text, qsizetype at)
 // as the library counts what it is given.
 QString CellSafeText(const QString& text)
 {
+    if (IsPlainCellText(text))
+        return text;
     const QString literalUnderscore = QStringLiteral("_x005F_");
     QString cell;
     int shown = 0;   // UTF-16 units Excel reads back
