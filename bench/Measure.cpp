@@ -18,9 +18,10 @@ Figure MeasureMedian(int runs, const std::function<double()>& timedRun)
 {
     std::vector<double> times;
     Figure figure;
-    // Once per figure, not per run: a run reuses what the one before freed,
-    // as the program does from one command to the next.
-    PeakMemory::ReleaseFreedMemory();
+    // Nothing freed is handed back by force before a run: the program never
+    // does, and a forced trim of a heap full of list rows would make the next
+    // run fault in every hole again. What the allocator keeps for reuse
+    // counts in the peak, which can only overstate it.
     for (int run = 0; run < runs; ++run) {
         PeakMemory::Reset();
         times.push_back(timedRun());

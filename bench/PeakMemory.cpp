@@ -1,6 +1,5 @@
 #include "PeakMemory.h"
 
-#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -35,8 +34,6 @@ double Megabytes()
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
 }
-
-void ReleaseFreedMemory() { malloc_trim(0); }
 
 double ProcessMegabytes() { return std::max(gProcessPeak, Megabytes()); }
 

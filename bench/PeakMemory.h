@@ -12,10 +12,6 @@ void Reset();
 // The high-water mark in megabytes (VmHWM, or getrusage's maxrss without /proc).
 double Megabytes();
 
-// Hands what earlier work freed back to the system, so that it is no part
-// of the next measurement's peak.
-void ReleaseFreedMemory();
-
 // The most the process held since it started.
 double ProcessMegabytes();
 
