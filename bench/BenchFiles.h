@@ -15,8 +15,9 @@ struct BenchFiles {
     int runs = 5;
     int largeRuns = 5;
     // An export of 160,000 entries takes minutes, yet one run of it can be
-    // a third off on a shared machine: three runs at both sizes.
-    int exportRuns = 3;
+    // a third off on a shared machine: three runs of it, and five of the
+    // small export, whose median is what the growth is measured from.
+    int exportRuns = 5;
     int largeExportRuns = 3;
     bool exportsAtLarge = true;
 
