@@ -4,6 +4,8 @@
 
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace {
 
 // The most words whose widths are kept per font. A large document has
@@ -89,10 +91,11 @@ qsizetype PdfLayout::WordsThatFit(const QString& pending, const QList<QStringVie
                                   qsizetype next, double fontSize, bool bold)
 {
     // The greedy wrap takes words while the line, measured as one text, still
-    // fits. A line only grows wider with each word, so the first word that
-    // no longer fits is found from a guess made of the words' own widths and
-    // then settled by measuring the whole line, instead of measuring the
-    // line again after every word.
+    // fits. A line of plain words is as wide as its words alone and the
+    // blanks between them, each blank measured once with the letters beside
+    // it so that kerning across it counts; that sum decides where it leaves
+    // no doubt. Any other line, or one that ends within a hair of the margin,
+    // is settled by measuring it whole, from a guess made the same way.
     const double usable = UsableWidth();
     const auto fits = [&](qsizetype count) {
         if (count == 0)
@@ -108,15 +111,33 @@ qsizetype PdfLayout::WordsThatFit(const QString& pending, const QList<QStringVie
         return usable >= MeasureText(candidate, fontSize, bold);
     };
     const qsizetype available = words.size() - next;
-    const double blank = WordWidth(u" ", fontSize, bold);
-    double estimate = WordWidth(pending, fontSize, bold);
+    const KnownWord first = MeasureWord(pending, fontSize, bold);
+    bool plain = first.plain && !pending.isEmpty();
+    double width = first.width;
+    double wider = width;
     qsizetype count = 0;
     while (count < available) {
-        estimate += blank + WordWidth(words[next + count], fontSize, bold);
-        if (estimate > usable)
+        const QStringView word = words[next + count];
+        const KnownWord known = MeasureWord(word, fontSize, bold);
+        plain = plain && known.plain;
+        double blank = 0;
+        if (plain) {
+            const QChar before = count == 0 ? pending.back() : words[next + count - 1].back();
+            blank = BlankBetween(before, word.front(), fontSize, bold);
+        } else {
+            blank = WordWidth(u" ", fontSize, bold);
+        }
+        wider = width + blank + known.width;
+        if (wider > usable)
             break;
+        width = wider;
         ++count;
     }
+    // Widths come in 64ths of a point, so the sum is exact; the margin only
+    // keeps a line that touches the edge from being decided by a rounding.
+    constexpr double kDoubt = 0.5;
+    if (plain && width <= usable - kDoubt && (count == available || wider > usable + kDoubt))
+        return count;
     if (fits(count)) {
         while (count < available && fits(count + 1))
             ++count;
@@ -127,20 +148,47 @@ qsizetype PdfLayout::WordsThatFit(const QString& pending, const QList<QStringVie
     return count;
 }
 
-double PdfLayout::WordWidth(QStringView word, double fontSize, bool bold)
+PdfLayout::KnownWord PdfLayout::MeasureWord(QStringView word, double fontSize, bool bold)
 {
-    QHash<QString, double>& widths = mWordWidths[{fontSize, bold}];
+    QHash<QString, KnownWord>& widths = mWordWidths[{fontSize, bold}];
     // Looked up without a copy of the word; only a new word is copied.
     const QString key = QString::fromRawData(word.constData(), word.size());
     const auto known = widths.constFind(key);
     if (known != widths.constEnd())
         return *known;
-    const double width = MeasureText(key, fontSize, bold);
+    KnownWord measured;
+    measured.width = MeasureText(key, fontSize, bold);
+    measured.plain = std::all_of(word.begin(), word.end(), [](QChar c) {
+        const char16_t unit = c.unicode();
+        return unit >= 0x20 && unit < 0x250 && unit != 0x7F && !(unit >= 0x80 && unit < 0xA0);
+    });
     // A full table starts afresh; the words in common use come back at once.
     if (widths.size() >= kMaxKnownWords)
         widths.clear();
-    widths.insert(word.toString(), width);
-    return width;
+    widths.insert(word.toString(), measured);
+    return measured;
+}
+
+double PdfLayout::WordWidth(QStringView word, double fontSize, bool bold)
+{
+    return MeasureWord(word, fontSize, bold).width;
+}
+
+double PdfLayout::BlankBetween(QChar before, QChar after, double fontSize, bool bold)
+{
+    QHash<quint32, double>& blanks = mBlankWidths[{fontSize, bold}];
+    const quint32 key = (quint32(before.unicode()) << 16) | after.unicode();
+    const auto known = blanks.constFind(key);
+    if (known != blanks.constEnd())
+        return *known;
+    QString pair;
+    pair.reserve(3);
+    pair.append(before).append(QLatin1Char(' ')).append(after);
+    const double blank = MeasureText(pair, fontSize, bold) -
+                         WordWidth(QStringView(&before, 1), fontSize, bold) -
+                         WordWidth(QStringView(&after, 1), fontSize, bold);
+    blanks.insert(key, blank);
+    return blank;
 }
 
 void PdfLayout::PDFWriteParagraph(const QString& text, double fontSize, bool bold, bool underline)

@@ -45,9 +45,19 @@ private:
     // `pending`, each after one blank.
     qsizetype WordsThatFit(const QString& pending, const QList<QStringView>& words, qsizetype next,
                            double fontSize, bool bold);
-    // The width of one word alone, measured once per font while it is among
-    // the words kept.
+    // A word's width alone, and whether it is written in the Latin alphabets
+    // only (no tab, no control character, no right-to-left or joining
+    // script), so that its width on a line is its width alone.
+    struct KnownWord {
+        double width = 0;
+        bool plain = false;
+    };
+    // Measured once per font while the word is among the words kept.
+    KnownWord MeasureWord(QStringView word, double fontSize, bool bold);
     double WordWidth(QStringView word, double fontSize, bool bold);
+    // The width one blank adds between two plain words ending and starting
+    // with these letters, kerning on either side of it included.
+    double BlankBetween(QChar before, QChar after, double fontSize, bool bold);
     // Draws the leading pieces of a word too wide for a line, cut between
     // characters, and returns the piece that still fits on a line.
     QString BreakOverlongWord(QStringView word, double fontSize, bool bold, bool underline);
@@ -61,5 +71,6 @@ private:
     PdfMargins mMargins;
     double mLineSpacing;
     double mY;
-    std::map<std::pair<double, bool>, QHash<QString, double>> mWordWidths;
+    std::map<std::pair<double, bool>, QHash<QString, KnownWord>> mWordWidths;
+    std::map<std::pair<double, bool>, QHash<quint32, double>> mBlankWidths;
 };

@@ -5,8 +5,33 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 // With the recording canvas a 12 pt line is 12 pt high and each character
 // 6 pt wide, so the 540 pt between the margins hold exactly 90 characters.
+
+// Metrics in which a line is not the sum of its words: a blank before "V"
+// kerns 30 pt closer, "W" before a blank 30 pt wider, and a tab runs to the
+// next stop every 96 pt.
+class KerningCanvas : public PdfRecordingCanvas {
+public:
+    double TextWidth(const QString& text) const override
+    {
+        double x = 0;
+        for (qsizetype index = 0; index < text.size(); ++index) {
+            if (text[index] == '\t')
+                x = (std::floor(x / 96) + 1) * 96;
+            else
+                x += 6;
+            if (index + 1 < text.size() && text[index] == ' ' && text[index + 1] == 'V')
+                x -= 30;
+            if (index + 1 < text.size() && text[index] == 'W' && text[index + 1] == ' ')
+                x += 30;
+        }
+        return x;
+    }
+};
+
 class TestPdfLayout : public QObject {
     Q_OBJECT
 
@@ -136,6 +161,32 @@ private slots:
             QVERIFY(canvas.TextWidth(line.text) <= 540);
             QCOMPARE(line.x, 36.0);
         }
+    }
+
+    // The line is measured as it will be drawn, not as its words alone.
+    void wrappingMeasuresLinesAsDrawn_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        const QString kerned = QString(47, 'a') + " V" + QString(44, 'b'); // 558 - 30 pt
+        QTest::newRow("kerning lets a line fit") << kerned << QStringList{kerned};
+        QTest::newRow("kerning counted once per blank")
+            << kerned + " " + QString(10, 'c') << QStringList{kerned, QString(10, 'c')};
+        QTest::newRow("kerning widens a line")
+            << QString(40, 'a') + "W " + QString(44, 'b') // 516 + 30 pt
+            << QStringList{QString(40, 'a') + "W", QString(44, 'b')};
+        const QString tabbed = QString(76, 'a') + " b\tc"; // the tab ends at 480, not 96 later
+        QTest::newRow("tab measured where it stands") << tabbed << QStringList{tabbed};
+    }
+    void wrappingMeasuresLinesAsDrawn()
+    {
+        QFETCH(QString, text);
+        KerningCanvas canvas;
+        PdfLayout layout(canvas, PdfMargins(), 4);
+        layout.PDFWriteWrappedLine(text, 12, false, false);
+        QTEST(canvas.texts(), "lines");
+        for (const auto& line : canvas.lines())
+            QVERIFY(canvas.TextWidth(line.text) <= 540);
     }
 
     void paragraphLinesFollowEachOther()
