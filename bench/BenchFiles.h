@@ -9,11 +9,12 @@ struct BenchFiles {
     int largeEntries = 10000;
     std::string small;
     std::string large;
-    // A list or an editor at N = 10,000 takes well under a second, and a
-    // shared machine makes single runs vary by a third: as many runs as at
-    // N = 1,000 keep its median steady.
-    int runs = 5;
-    int largeRuns = 5;
+    // A list or an editor takes well under a second, and a shared machine
+    // makes single runs vary by a third, the short ones at N = 1,000 most:
+    // eleven runs at both sizes keep the medians, and the growth between
+    // them, steady.
+    int runs = 11;
+    int largeRuns = 11;
     // An export of 160,000 entries takes minutes, yet one run of it can be
     // a third off on a shared machine: three runs of it, and five of the
     // small export, whose median is what the growth is measured from.
