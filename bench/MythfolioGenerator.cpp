@@ -30,12 +30,13 @@ public:
     {
         const int length = Between(1, 100) == 1 ? Between(5000, 8000) : Between(50, 500);
         std::string text = Words(length);
-        // A line break every few dozen characters, as in typed notes.
+        // A line break every few dozen characters, between two words, as in
+        // typed notes.
         for (size_t at = 40 + Between(0, 60); at < text.size(); at += 40 + Between(0, 120)) {
-            while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
-                ++at; // never split a UTF-8 sequence
-            if (at < text.size())
-                text.insert(at, "\n");
+            at = text.find(' ', at);
+            if (at == std::string::npos)
+                break;
+            text[at] = '\n';
         }
         return text;
     }
