@@ -2,6 +2,7 @@
 
 #include "data/MythfolioSupport.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/OneLineCellDelegate.h"
 
 #include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Statement.h>
@@ -86,6 +87,7 @@ void winLinkManager::AddLinkList()
     list->setGeometry(20, 370, 620, 220);
     list->setColumnCount(4);
     list->setHeaderLabels({QString(), QString(), QString(), QString()});
+    list->setItemDelegate(new OneLineCellDelegate(list));
     list->setRootIsDecorated(false);
     list->setItemsExpandable(false);
     list->setSortingEnabled(false);

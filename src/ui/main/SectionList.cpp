@@ -1,9 +1,12 @@
 #include "ui/main/SectionList.h"
 
+#include "ui/common/OneLineCellDelegate.h"
+
 #include <QHeaderView>
 
 SectionList::SectionList(QWidget* parent) : QTreeWidget(parent)
 {
+    setItemDelegate(new OneLineCellDelegate(this));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setSortingEnabled(false);
