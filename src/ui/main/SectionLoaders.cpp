@@ -22,6 +22,7 @@ void winMain::LoadSection(SectionList* list, const QString& sql, const QList<Cel
     // Columns are read by position: SQLite does not promise the names of
     // qualified columns such as Locations.ID.
     QList<QTreeWidgetItem*> rows;
+    const auto store = std::make_shared<SectionRowText>();
     try {
         SQLite::Statement query(*mDB, sql.toStdString());
         const int count = int(std::min<qsizetype>(cells.size(), SectionRow::kMaxCells));
@@ -39,7 +40,7 @@ void winMain::LoadSection(SectionList* list, const QString& sql, const QList<Cel
                     texts[index] = {value.getText(), value.getBytes()};
                 }
             }
-            rows << new SectionRow(query.getColumn(0).getInt64(), texts, count);
+            rows << new SectionRow(query.getColumn(0).getInt64(), texts, count, store);
         }
     } catch (const SQLite::Exception& e) {
         SetStatus(failurePrefix + QString::fromUtf8(e.what()));

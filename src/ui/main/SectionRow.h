@@ -1,16 +1,19 @@
 #pragma once
 
-#include <QByteArray>
 #include <QTreeWidgetItem>
 
+#include "ui/main/SectionRowText.h"
+
 #include <array>
+#include <memory>
 
 // One row of a section list. Its cells keep the text as the database stores
 // it (UTF-8) and become display text only when asked for: a list of
 // thousands of long entries shows a few dozen rows at a time, so converting
-// every cell up front would cost the load most of its time and memory. All
-// cells of a row share one block, so a large section is filled with a few
-// allocations per row rather than one per cell.
+// every cell up front would cost the load most of its time and memory. The
+// cells of a row lie one after the other in a store shared by the rows of one
+// filling, so a large section is filled without an allocation per cell or
+// per row.
 class SectionRow : public QTreeWidgetItem {
 public:
     static constexpr int kMaxCells = 8;
@@ -21,14 +24,16 @@ public:
     };
 
     // The row of record `recordID` with the first `count` of `cells`
-    // (at most kMaxCells), copied.
-    SectionRow(qint64 recordID, const CellText* cells, int count);
+    // (at most kMaxCells), copied into `store`.
+    SectionRow(qint64 recordID, const CellText* cells, int count,
+               std::shared_ptr<SectionRowText> store);
 
     QVariant data(int column, int role) const override;
 
 private:
     qint64 mRecordID;
-    QByteArray mText;
+    std::shared_ptr<SectionRowText> mStore; // keeps mText alive
+    const char* mText = nullptr;
     // Where each cell ends in mText; cell i starts where cell i - 1 ends.
     std::array<int, kMaxCells> mEnds{};
     int mCount = 0;
