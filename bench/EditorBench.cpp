@@ -14,6 +14,8 @@
 #include <QTimer>
 
 #include <chrono>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -43,35 +45,36 @@ double TimeUntilShown(const std::function<void()>& open)
 
 } // namespace
 
-Figure EditorBench::MeasureOpening(bool large, const Enter& enter) const
-{
-    const qint64 record = mFiles.Entries(large) / 2;
-    // The editors get the connection the main window holds: opened once.
-    SQLite::Database db(mFiles.Path(large), SQLite::OPEN_READWRITE);
-    db.exec("PRAGMA foreign_keys = ON");
-    db.exec("PRAGMA cache_size = -65536");
-    return MeasureMedian(mFiles.Runs(large),
-                         [&] { return TimeUntilShown([&] { enter(&db, record); }); });
-}
-
-double EditorBench::MeasureFloor(bool large, const Floor& floor) const
-{
-    const qint64 record = mFiles.Entries(large) / 2;
-    SqliteFloor sqlite(mFiles.Path(large));
-    return MeasureMedian(mFiles.Runs(large),
-                         [&] { return MillisecondsOf([&] { floor(sqlite, record); }); })
-        .milliseconds;
-}
-
 ResultRow EditorBench::Measure(const std::string& name, const Enter& enter,
                                const Floor& floor) const
 {
+    // The editors get the connection the main window holds, open all along;
+    // the floor runs on a connection of its own, also kept.
+    std::vector<std::unique_ptr<SQLite::Database>> connections;
+    std::vector<std::unique_ptr<SqliteFloor>> floors;
+    std::vector<Timed> measurements;
+    for (const bool large : {false, true}) {
+        connections.push_back(
+            std::make_unique<SQLite::Database>(mFiles.Path(large), SQLite::OPEN_READWRITE));
+        SQLite::Database* db = connections.back().get();
+        db->exec("PRAGMA foreign_keys = ON");
+        db->exec("PRAGMA cache_size = -65536");
+        floors.push_back(std::make_unique<SqliteFloor>(mFiles.Path(large)));
+        SqliteFloor* sqlite = floors.back().get();
+        const qint64 record = mFiles.Entries(large) / 2;
+        measurements.push_back(
+            {mFiles.Runs(large), [=] { return TimeUntilShown([=] { enter(db, record); }); }});
+        measurements.push_back(
+            {mFiles.Runs(large), [=] { return MillisecondsOf([=] { floor(*sqlite, record); }); }});
+    }
+    const std::vector<Figure> figures = MeasureInterleaved(measurements);
+
     ResultRow row;
     row.name = name;
-    row.small = MeasureOpening(false, enter);
-    row.smallFloor = MeasureFloor(false, floor);
-    row.large = MeasureOpening(true, enter);
-    row.largeFloor = MeasureFloor(true, floor);
+    row.small = figures[0];
+    row.smallFloor = figures[1].milliseconds;
+    row.large = figures[2];
+    row.largeFloor = figures[3].milliseconds;
     row.maxRatio = kMaxRatio;
     row.maxLargeMilliseconds = kMaxMilliseconds;
     return row;

@@ -30,8 +30,6 @@ private:
     using Enter = std::function<void(SQLite::Database*, qint64)>;
     using Floor = std::function<void(SqliteFloor&, qint64)>;
     ResultRow Measure(const std::string& name, const Enter& enter, const Floor& floor) const;
-    Figure MeasureOpening(bool large, const Enter& enter) const;
-    double MeasureFloor(bool large, const Floor& floor) const;
 
     const BenchFiles& mFiles;
 };

@@ -30,82 +30,88 @@ ListBench::ListBench(const BenchFiles& files) : mFiles(files), mWindow(winMain::
     ShowChanges();
 }
 
-Figure ListBench::MeasureLoad(bool large) const
+double ListBench::LoadOnce(bool large) const
 {
-    const QString path = QString::fromStdString(mFiles.Path(large));
-    return MeasureMedian(mFiles.Runs(large), [&] {
-        mWindow->CloseCurrentDatabase();
+    mWindow->CloseCurrentDatabase();
+    ShowChanges();
+    FileDialog::setNextFileName(QString::fromStdString(mFiles.Path(large)));
+    const double ms = MillisecondsOf([&] {
+        mWindow->LoadDataFile();
         ShowChanges();
-        FileDialog::setNextFileName(path);
-        const double ms = MillisecondsOf([&] {
-            mWindow->LoadDataFile();
-            ShowChanges();
-        });
-        if (!mWindow->mDB)
-            throw std::runtime_error("the mythfolio did not load");
-        return ms;
     });
+    if (!mWindow->mDB)
+        throw std::runtime_error("the mythfolio did not load");
+    return ms;
 }
 
-double ListBench::MeasureLoadFloor(bool large) const
+double ListBench::LoadFloorOnce(bool large) const
 {
-    return MeasureMedian(mFiles.Runs(large),
-                         [&] {
-                             return MillisecondsOf([&] {
-                                 SqliteFloor sqlite(mFiles.Path(large));
-                                 for (const ProgramStatements::SectionLoad& load :
-                                      ProgramStatements::ListLoads())
-                                     sqlite.StepThrough(load.sql);
-                             });
-                         })
-        .milliseconds;
+    return MillisecondsOf([&] {
+        SqliteFloor sqlite(mFiles.Path(large));
+        for (const ProgramStatements::SectionLoad& load : ProgramStatements::ListLoads())
+            sqlite.StepThrough(load.sql);
+    });
 }
 
 ResultRow ListBench::LoadFile() const
 {
+    const std::vector<Figure> figures =
+        MeasureInterleaved({{mFiles.Runs(false), [this] { return LoadOnce(false); }},
+                            {mFiles.Runs(false), [this] { return LoadFloorOnce(false); }},
+                            {mFiles.Runs(true), [this] { return LoadOnce(true); }},
+                            {mFiles.Runs(true), [this] { return LoadFloorOnce(true); }}});
     ResultRow row;
     row.name = "Load file (16 lists of N rows)";
-    row.small = MeasureLoad(false);
-    row.smallFloor = MeasureLoadFloor(false);
-    row.large = MeasureLoad(true);
-    row.largeFloor = MeasureLoadFloor(true);
+    row.small = figures[0];
+    row.smallFloor = figures[1].milliseconds;
+    row.large = figures[2];
+    row.largeFloor = figures[3].milliseconds;
     row.maxRatio = kMaxRatio;
     row.maxGrowth = kMaxGrowth;
     return row;
 }
 
-Figure ListBench::MeasureReload(bool large, qint64 section) const
+std::vector<Figure> ListBench::MeasureReload(bool large, qint64 section) const
 {
-    FileDialog::setNextFileName(QString::fromStdString(mFiles.Path(large)));
-    mWindow->LoadDataFile();
-    // The section's own tab is in front, as after editing one of its entries.
+    // The file open with the section's own tab in front, as after editing
+    // one of its entries; each reload follows the one before, as a writer's
+    // saves do.
+    LoadOnce(large);
     mWindow->tabSections->setCurrentIndex(int(section));
     ShowChanges();
-    return MeasureMedian(mFiles.Runs(large), [&] {
-        return MillisecondsOf([&] {
-            mWindow->RefreshSection(section);
-            ShowChanges();
-        });
-    });
+    return MeasureInterleaved(
+        {{mFiles.Runs(large),
+          [=] {
+              return MillisecondsOf([=] {
+                  mWindow->RefreshSection(section);
+                  ShowChanges();
+              });
+          }},
+         {mFiles.Runs(large), [=] { return ReloadFloorOnce(large, section); }}});
 }
 
-double ListBench::MeasureReloadFloor(bool large, qint64 section) const
+double ListBench::ReloadFloorOnce(bool large, qint64 section) const
 {
+    // As in the window, the statement runs on a connection that has read
+    // the section before.
     SqliteFloor sqlite(mFiles.Path(large));
     const std::string& sql = ProgramStatements::ListLoad(section);
-    return MeasureMedian(mFiles.Runs(large),
-                         [&] { return MillisecondsOf([&] { sqlite.StepThrough(sql); }); })
-        .milliseconds;
+    sqlite.StepThrough(sql);
+    return MillisecondsOf([&] { sqlite.StepThrough(sql); });
 }
 
 ResultRow ListBench::ReloadSection(qint64 section) const
 {
+    // The sizes one after the other: switching files between runs would
+    // time reloads that follow a load rather than a reload.
+    const std::vector<Figure> small = MeasureReload(false, section);
+    const std::vector<Figure> large = MeasureReload(true, section);
     ResultRow row;
     row.name = "Reload " + MythfolioSupport::SectionPluralName(section).toStdString() + " (N rows)";
-    row.small = MeasureReload(false, section);
-    row.smallFloor = MeasureReloadFloor(false, section);
-    row.large = MeasureReload(true, section);
-    row.largeFloor = MeasureReloadFloor(true, section);
+    row.small = small[0];
+    row.smallFloor = small[1].milliseconds;
+    row.large = large[0];
+    row.largeFloor = large[1].milliseconds;
     row.maxRatio = kMaxRatio;
     row.maxGrowth = kMaxGrowth;
     return row;

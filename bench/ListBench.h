@@ -5,6 +5,8 @@
 
 #include <QtGlobal>
 
+#include <vector>
+
 class winMain;
 
 // The main window's section lists: loading a file (from the file chosen in
@@ -19,10 +21,12 @@ public:
     ResultRow ReloadSection(qint64 section) const;
 
 private:
-    Figure MeasureLoad(bool large) const;
-    double MeasureLoadFloor(bool large) const;
-    Figure MeasureReload(bool large, qint64 section) const;
-    double MeasureReloadFloor(bool large, qint64 section) const;
+    // One timed run each, in milliseconds.
+    double LoadOnce(bool large) const;
+    double LoadFloorOnce(bool large) const;
+    double ReloadFloorOnce(bool large, qint64 section) const;
+    // The figure and the floor of reloading `section` in the file of one size.
+    std::vector<Figure> MeasureReload(bool large, qint64 section) const;
 
     const BenchFiles& mFiles;
     winMain* mWindow;

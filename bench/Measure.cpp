@@ -16,20 +16,40 @@ double MillisecondsOf(const std::function<void()>& action)
 
 Figure MeasureMedian(int runs, const std::function<double()>& timedRun)
 {
-    std::vector<double> times;
-    Figure figure;
+    return MeasureInterleaved({{runs, timedRun}}).front();
+}
+
+std::vector<Figure> MeasureInterleaved(const std::vector<Timed>& measurements)
+{
+    std::vector<std::vector<double>> times(measurements.size());
+    std::vector<Figure> figures(measurements.size());
     // Nothing freed is handed back by force before a run: the program never
     // does, and a forced trim of a heap full of list rows would make the next
     // run fault in every hole again. What the allocator keeps for reuse
     // counts in the peak, which can only overstate it.
-    for (int run = 0; run < runs; ++run) {
-        PeakMemory::Reset();
-        times.push_back(timedRun());
-        figure.peakMegabytes = std::max(figure.peakMegabytes, PeakMemory::Megabytes());
+    for (int round = 0;; ++round) {
+        bool ran = false;
+        for (std::size_t index = 0; index < measurements.size(); ++index) {
+            if (round >= measurements[index].runs)
+                continue;
+            PeakMemory::Reset();
+            times[index].push_back(measurements[index].run());
+            figures[index].peakMegabytes =
+                std::max(figures[index].peakMegabytes, PeakMemory::Megabytes());
+            ran = true;
+        }
+        if (!ran)
+            break;
     }
-    std::sort(times.begin(), times.end());
-    const size_t middle = times.size() / 2;
-    figure.milliseconds =
-        times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2.0;
-    return figure;
+    for (std::size_t index = 0; index < measurements.size(); ++index) {
+        std::vector<double>& runTimes = times[index];
+        if (runTimes.empty())
+            continue;
+        std::sort(runTimes.begin(), runTimes.end());
+        const std::size_t middle = runTimes.size() / 2;
+        figures[index].milliseconds = runTimes.size() % 2
+                                          ? runTimes[middle]
+                                          : (runTimes[middle - 1] + runTimes[middle]) / 2.0;
+    }
+    return figures;
 }
