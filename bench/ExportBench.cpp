@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -25,46 +26,51 @@ constexpr double kMaxGrowth = 11;
 
 } // namespace
 
-ExportBench::Pair ExportBench::MeasureSize(bool large, const QString& extension,
-                                           const Command& command, const Floor& floor) const
-{
-    const QString dataFile = QString::fromStdString(mFiles.Path(large));
-    const QString exported =
-        QDir(mOutFolder)
-            .filePath(QStringLiteral("Export%1%2").arg(mFiles.Entries(large)).arg(extension));
-    SQLite::Database db(mFiles.Path(large), SQLite::OPEN_READWRITE);
-    db.exec("PRAGMA foreign_keys = ON");
-    db.exec("PRAGMA cache_size = -65536");
-
-    Pair pair;
-    pair.figure = MeasureMedian(mFiles.ExportRuns(large), [&] {
-        FileDialog::setNextFileName(exported);
-        bool done = false;
-        const double ms =
-            MillisecondsOf([&] { done = command(&db, dataFile, [](const QString&) {}); });
-        if (!done)
-            throw std::runtime_error("the export " + extension.toStdString() + " failed");
-        return ms;
-    });
-    const std::function<void()> floorRun = floor(mFiles.Path(large), exported);
-    pair.floor = MeasureMedian(mFiles.ExportRuns(large), [&] {
-                     return MillisecondsOf(floorRun);
-                 }).milliseconds;
-    return pair;
-}
-
 ResultRow ExportBench::Measure(const std::string& name, const QString& extension,
                                const Command& command, const Floor& floor) const
 {
+    // The command's figure and its floor in turns, the two sizes in turns:
+    // an export takes minutes, and a shared machine's speed drifts over
+    // them. Each floor run takes what its bare writer needs from the export
+    // just written (untimed) and lets it go again, so that no figure's peak
+    // holds a floor's data.
+    std::vector<std::unique_ptr<SQLite::Database>> connections;
+    std::vector<Timed> measurements;
+    for (const bool large : {false, true}) {
+        if (large && !mFiles.exportsAtLarge)
+            break;
+        const std::string mythfolio = mFiles.Path(large);
+        const QString dataFile = QString::fromStdString(mythfolio);
+        const QString exported =
+            QDir(mOutFolder)
+                .filePath(QStringLiteral("Export%1%2").arg(mFiles.Entries(large)).arg(extension));
+        connections.push_back(
+            std::make_unique<SQLite::Database>(mythfolio, SQLite::OPEN_READWRITE));
+        SQLite::Database* db = connections.back().get();
+        db->exec("PRAGMA foreign_keys = ON");
+        db->exec("PRAGMA cache_size = -65536");
+        const int runs = mFiles.ExportRuns(large);
+        measurements.push_back(
+            {runs, [=] {
+                 FileDialog::setNextFileName(exported);
+                 bool done = false;
+                 const double ms =
+                     MillisecondsOf([&] { done = command(db, dataFile, [](const QString&) {}); });
+                 if (!done)
+                     throw std::runtime_error("the export " + extension.toStdString() + " failed");
+                 return ms;
+             }});
+        measurements.push_back({runs, [=] { return MillisecondsOf(floor(mythfolio, exported)); }});
+    }
+    const std::vector<Figure> figures = MeasureInterleaved(measurements);
+
     ResultRow row;
     row.name = name;
-    const Pair small = MeasureSize(false, extension, command, floor);
-    row.small = small.figure;
-    row.smallFloor = small.floor;
-    if (mFiles.exportsAtLarge) {
-        const Pair large = MeasureSize(true, extension, command, floor);
-        row.large = large.figure;
-        row.largeFloor = large.floor;
+    row.small = figures[0];
+    row.smallFloor = figures[1].milliseconds;
+    if (figures.size() == 4) {
+        row.large = figures[2];
+        row.largeFloor = figures[3].milliseconds;
     }
     row.maxRatio = kMaxRatio;
     row.ratioAtEveryN = true;

@@ -28,17 +28,10 @@ public:
 private:
     using Command = std::function<bool(SQLite::Database*, const QString& dataFilePath,
                                        const std::function<void(const QString&)>& setStatus)>;
-    // One size: the command's figure and the floor's time. `floor` is given
-    // the command's own output file (to take what the bare writer needs from
-    // it, untimed) and gives a timed run.
-    struct Pair {
-        Figure figure;
-        double floor = 0;
-    };
+    // floor(mythfolio, its export) takes what the bare writer needs from the
+    // command's own output file, untimed, and gives a timed run.
     using Floor =
         std::function<std::function<void()>(const std::string& mythfolio, const QString& exported)>;
-    Pair MeasureSize(bool large, const QString& extension, const Command& command,
-                     const Floor& floor) const;
     ResultRow Measure(const std::string& name, const QString& extension, const Command& command,
                       const Floor& floor) const;
 
