@@ -15,6 +15,8 @@
 
 #include <QDir>
 
+#include <malloc.h>
+
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -32,8 +34,7 @@ ResultRow ExportBench::Measure(const std::string& name, const QString& extension
     // The command's figure and its floor in turns, the two sizes in turns:
     // an export takes minutes, and a shared machine's speed drifts over
     // them. Each floor run takes what its bare writer needs from the export
-    // just written (untimed) and lets it go again, so that no figure's peak
-    // holds a floor's data.
+    // just written (untimed) and lets it go again.
     std::vector<std::unique_ptr<SQLite::Database>> connections;
     std::vector<Timed> measurements;
     for (const bool large : {false, true}) {
@@ -60,7 +61,14 @@ ResultRow ExportBench::Measure(const std::string& name, const QString& extension
                      throw std::runtime_error("the export " + extension.toStdString() + " failed");
                  return ms;
              }});
-        measurements.push_back({runs, [=] { return MillisecondsOf(floor(mythfolio, exported)); }});
+        measurements.push_back({runs, [=] {
+                                    const double ms = MillisecondsOf(floor(mythfolio, exported));
+                                    // The floor's data (all the lines of the PDF, the
+                                    // zipped XML) is handed back to the system, so that
+                                    // the figure after it does not count it in its peak.
+                                    malloc_trim(0);
+                                    return ms;
+                                }});
     }
     const std::vector<Figure> figures = MeasureInterleaved(measurements);
 
