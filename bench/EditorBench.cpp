@@ -71,10 +71,7 @@ ResultRow EditorBench::Measure(const std::string& name, const Enter& enter,
 
     ResultRow row;
     row.name = name;
-    row.small = figures[0];
-    row.smallFloor = figures[1].milliseconds;
-    row.large = figures[2];
-    row.largeFloor = figures[3].milliseconds;
+    row.SetMeasured(figures);
     row.maxRatio = kMaxRatio;
     row.maxLargeMilliseconds = kMaxMilliseconds;
     return row;

@@ -74,12 +74,7 @@ ResultRow ExportBench::Measure(const std::string& name, const QString& extension
 
     ResultRow row;
     row.name = name;
-    row.small = figures[0];
-    row.smallFloor = figures[1].milliseconds;
-    if (figures.size() == 4) {
-        row.large = figures[2];
-        row.largeFloor = figures[3].milliseconds;
-    }
+    row.SetMeasured(figures);
     row.maxRatio = kMaxRatio;
     row.ratioAtEveryN = true;
     row.maxGrowth = kMaxGrowth;

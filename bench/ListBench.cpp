@@ -62,10 +62,7 @@ ResultRow ListBench::LoadFile() const
                             {mFiles.Runs(true), [this] { return LoadFloorOnce(true); }}});
     ResultRow row;
     row.name = "Load file (16 lists of N rows)";
-    row.small = figures[0];
-    row.smallFloor = figures[1].milliseconds;
-    row.large = figures[2];
-    row.largeFloor = figures[3].milliseconds;
+    row.SetMeasured(figures);
     row.maxRatio = kMaxRatio;
     row.maxGrowth = kMaxGrowth;
     return row;
@@ -104,14 +101,12 @@ ResultRow ListBench::ReloadSection(qint64 section) const
 {
     // The sizes one after the other: switching files between runs would
     // time reloads that follow a load rather than a reload.
-    const std::vector<Figure> small = MeasureReload(false, section);
+    std::vector<Figure> figures = MeasureReload(false, section);
     const std::vector<Figure> large = MeasureReload(true, section);
+    figures.insert(figures.end(), large.begin(), large.end());
     ResultRow row;
     row.name = "Reload " + MythfolioSupport::SectionPluralName(section).toStdString() + " (N rows)";
-    row.small = small[0];
-    row.smallFloor = small[1].milliseconds;
-    row.large = large[0];
-    row.largeFloor = large[1].milliseconds;
+    row.SetMeasured(figures);
     row.maxRatio = kMaxRatio;
     row.maxGrowth = kMaxGrowth;
     return row;

@@ -14,19 +14,15 @@ double MillisecondsOf(const std::function<void()>& action)
     return std::chrono::duration<double, std::milli>(stop - start).count();
 }
 
-Figure MeasureMedian(int runs, const std::function<double()>& timedRun)
-{
-    return MeasureInterleaved({{runs, timedRun}}).front();
-}
-
 std::vector<Figure> MeasureInterleaved(const std::vector<Timed>& measurements)
 {
     std::vector<std::vector<double>> times(measurements.size());
     std::vector<Figure> figures(measurements.size());
-    // Nothing freed is handed back by force before a run: the program never
-    // does, and a forced trim of a heap full of list rows would make the next
-    // run fault in every hole again. What the allocator keeps for reuse
-    // counts in the peak, which can only overstate it.
+    // Nothing the program freed is handed back by force before a run: the
+    // program never does, and a forced trim of a heap full of list rows would
+    // make the next run fault in every hole again. What the allocator keeps
+    // for reuse counts in the peak, which can only overstate it. (A floor
+    // that holds large data of its own hands it back after its run.)
     for (int round = 0;; ++round) {
         bool ran = false;
         for (std::size_t index = 0; index < measurements.size(); ++index) {

@@ -23,6 +23,16 @@ std::string Cells(const Figure& figure, double floor)
 
 } // namespace
 
+void ResultRow::SetMeasured(const std::vector<Figure>& figures)
+{
+    small = figures.at(0);
+    smallFloor = figures.at(1).milliseconds;
+    if (figures.size() >= 4) {
+        large = figures[2];
+        largeFloor = figures[3].milliseconds;
+    }
+}
+
 void ResultTable::Add(const ResultRow& row)
 {
     mRows.push_back(row);

@@ -20,6 +20,10 @@ struct ResultRow {
     bool ratioAtEveryN = false;
     double maxGrowth = 0;            // 0: no growth target
     double maxLargeMilliseconds = 0; // 0: no time target
+
+    // Takes the figures measured as: the figure and its floor at N = 1,000,
+    // then, where measured, the figure and its floor at N = 10,000.
+    void SetMeasured(const std::vector<Figure>& figures);
 };
 
 // Collects the rows and prints them with their ratios, growth, peak memory

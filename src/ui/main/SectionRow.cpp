@@ -7,18 +7,17 @@ SectionRow::SectionRow(qint64 recordID, const CellText* cells, int count,
                        std::shared_ptr<SectionRowText> store)
     : mRecordID(recordID), mStore(std::move(store)), mCount(std::clamp(count, 0, kMaxCells))
 {
-    std::size_t total = 0;
-    for (int cell = 0; cell < mCount; ++cell)
-        total += std::size_t(std::max(cells[cell].bytes, 0));
-    char* text = mStore->Allocate(total);
-    mText = text;
     int end = 0;
     for (int cell = 0; cell < mCount; ++cell) {
-        const int bytes = std::max(cells[cell].bytes, 0);
-        if (bytes > 0)
-            std::memcpy(text + end, cells[cell].data, std::size_t(bytes));
-        end += bytes;
+        end += std::max(cells[cell].bytes, 0);
         mEnds[cell] = end;
+    }
+    char* text = mStore->Allocate(std::size_t(end));
+    mText = text;
+    for (int cell = 0; cell < mCount; ++cell) {
+        const int start = cell == 0 ? 0 : mEnds[cell - 1];
+        if (mEnds[cell] > start)
+            std::memcpy(text + start, cells[cell].data, std::size_t(mEnds[cell] - start));
     }
 }
 

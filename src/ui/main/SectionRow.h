@@ -12,8 +12,7 @@
 // thousands of long entries shows a few dozen rows at a time, so converting
 // every cell up front would cost the load most of its time and memory. The
 // cells of a row lie one after the other in a store shared by the rows of one
-// filling, so a large section is filled without an allocation per cell or
-// per row.
+// filling, so a row's text costs no allocation of its own.
 class SectionRow : public QTreeWidgetItem {
 public:
     static constexpr int kMaxCells = 8;
