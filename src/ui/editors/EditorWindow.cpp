@@ -55,10 +55,9 @@ void EditorWindow::ConfigureFrame(const QString& title, int width, int height)
 
 void EditorWindow::SetDialogButtons(QPushButton* saveButton, QPushButton* cancelButton)
 {
-    // QDialog makes every push button auto-default; only Save may answer Return.
-    const auto buttons = findChildren<QPushButton*>();
-    for (QPushButton* button : buttons)
-        button->setAutoDefault(false);
+    // Every push button stays auto-default, as QDialog makes it: a focused
+    // button answers Return itself, so Return on Cancel cancels. Return
+    // anywhere else goes to the dialog, which presses Save.
     if (saveButton)
         saveButton->setDefault(true);
     mCancelButton = cancelButton;

@@ -41,7 +41,9 @@ public:
 protected:
     // Sets the title and the fixed content size.
     void ConfigureFrame(const QString& title, int width, int height);
-    // Save answers Return; Cancel answers Escape and a window-manager close.
+    // A focused push button answers Return itself; Return anywhere else but
+    // in a text area presses Save. Cancel answers Escape and a window-manager
+    // close.
     void SetDialogButtons(QPushButton* saveButton, QPushButton* cancelButton);
     // Starts editing recordID (0 for a new record) of db: the window is titled
     // "Edit " or "New " followed by recordName, and load fills the form from

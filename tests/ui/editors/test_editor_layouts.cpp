@@ -199,7 +199,7 @@ private slots:
         }
         if (auto* button = qobject_cast<QPushButton*>(control)) {
             QCOMPARE(button->isDefault(), name == "btnSave");
-            QVERIFY(!button->autoDefault());
+            QVERIFY(button->autoDefault());
         }
     }
 

@@ -230,7 +230,7 @@ private slots:
         QCOMPARE(ReadState(window).voiceStyles, QStringList());
         QVERIFY(window.btnSave()->isDefault());
         QVERIFY(!window.btnCancel()->isDefault());
-        QVERIFY(!window.btnCancel()->autoDefault());
+        QVERIFY(window.btnCancel()->autoDefault());
 
         QComboBox* genre = window.cmbGenre();
         QVERIFY(genre->isEditable());
