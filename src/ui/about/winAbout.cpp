@@ -1,8 +1,8 @@
 #include "ui/about/winAbout.h"
 
+#include "app/App.h"
 #include "ui/about/HelpResources.h"
 #include "ui/about/HelpWindows.h"
-#include "app/App.h"
 #include "ui/common/Desktop.h"
 #include "ui/common/Fonts.h"
 
@@ -47,7 +47,10 @@ void winAbout::AddControls()
     layout->setSpacing(6);
 
     AddLabel("lblProgramName", tr("Zelkaro Mythfolio"), SystemFont(20, true));
-    AddLabel("lblVersion", tr("Version %1.%2.%3").arg(App::MajorVersion).arg(App::MinorVersion).arg(App::BugVersion), SystemFont(12));
+    AddLabel(
+        "lblVersion",
+        tr("Version %1.%2.%3").arg(App::MajorVersion).arg(App::MinorVersion).arg(App::BugVersion),
+        SystemFont(12));
     layout->addSpacing(8);
     AddLabel("lblCredits",
              tr("Written by Zelkaro Software.\n"
@@ -96,7 +99,6 @@ void winAbout::AddButtons()
     auto* row = new QHBoxLayout;
     auto* btnLicense = new QPushButton(tr("License Agreement"), this);
     btnLicense->setObjectName("btnLicense");
-    btnLicense->setAutoDefault(false);
     connect(btnLicense, &QPushButton::clicked, this, &winAbout::btnLicense_Pressed);
 
     auto* Button1 = new QPushButton(tr("OK"), this);

@@ -219,6 +219,48 @@ private slots:
         QVERIFY(winAbout::instance()->isVisible());
     }
 
+    // Return presses the focused button; anywhere else it presses OK.
+    void returnPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<bool>("inAbout"); // else in the licence window
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("aboutShown");
+        QTest::addColumn<bool>("licenseShown");
+        QTest::newRow("About: License Agreement") << true << "btnLicense" << true << true;
+        QTest::newRow("About: OK") << true << "Button1" << false << false;
+        QTest::newRow("licence: OK") << false << "btnOK" << false << false;
+        QTest::newRow("licence: the text") << false << "txtLicense" << false << false;
+    }
+    void returnPressesTheFocusedButton()
+    {
+        QFETCH(bool, inAbout);
+        QFETCH(QString, focus);
+        QFETCH(bool, aboutShown);
+        QFETCH(bool, licenseShown);
+        for (winAbout* about : OpenWindows<winAbout>())
+            about->hide();
+        QWidget* shown = nullptr;
+        if (inAbout) {
+            ShowAboutWindow();
+            shown = winAbout::instance();
+        } else {
+            ShowLicenseWindow();
+            shown = winLicense::instance();
+        }
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        QWidget* target = shown->findChild<QWidget*>(focus);
+        QVERIFY(target);
+        target->setFocus();
+        QTest::keyClick(shown->focusWidget(), Qt::Key_Return);
+        DestroyClosedWindows();
+
+        const QList<winAbout*> abouts = OpenWindows<winAbout>();
+        QCOMPARE(abouts.size() == 1 && abouts.first()->isVisible(), aboutShown);
+        const QList<winLicense*> licenses = OpenWindows<winLicense>();
+        QCOMPARE(licenses.size() == 1 && licenses.first()->isVisible(), licenseShown);
+        QVERIFY(licenses.size() <= 1);
+    }
+
     void licenseShowsTheProgramsLicenseReadOnlyAndResizable()
     {
         QFile file(QDir::cleanPath(MYTHFOLIO_FIXTURES_DIR "/../../LICENSE"));
