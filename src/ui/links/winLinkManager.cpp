@@ -77,6 +77,9 @@ void winLinkManager::CreateControls()
 
     // Return adds a link; Escape and a window-manager close are the Close button.
     SetDialogButtons(add, close);
+    // Measured once the buttons' roles are set, as a default button's label
+    // may be narrower.
+    FitButtonCaptions({add, remove, close}, SystemFont(12));
 }
 
 void winLinkManager::AddLinkList()

@@ -10,6 +10,7 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -36,22 +37,6 @@ QStringList SectionCaptions()
 }
 
 const QList<int> kStructuredWidths = {24, 18, 18, 40};
-
-// The design's font, made smaller only where the platform's font is too wide
-// for every text to show whole in `width` pixels.
-QFont FontFittingWidth(QFont font, const QStringList& texts, int width)
-{
-    auto widest = [&texts](const QFont& candidate) {
-        const QFontMetrics metrics(candidate);
-        int widest = 0;
-        for (const QString& text : texts)
-            widest = qMax(widest, metrics.horizontalAdvance(text));
-        return widest;
-    };
-    while (font.pointSizeF() > 8 && widest(font) > width)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    return font;
-}
 
 } // namespace
 
@@ -184,21 +169,8 @@ void winMain::CreateStatusAndButtons(QWidget* content)
     btnStoryProfile =
         CreateButton(content, "btnStoryProfile", "Genre/Tone", 458, 96,
                      "Edit the story genre and tone/voice", &winMain::HandleStoryProfileAction);
-    FitButtonCaptions();
-}
-
-void winMain::FitButtonCaptions()
-{
-    // One size for all six buttons, the largest up to the design's at which
-    // every caption shows whole.
-    QFont font = SystemFont(12, true);
-    for (QPushButton* button : {btnAdd, btnEdit, btnDelete, btnOpen, btnLinks, btnStoryProfile}) {
-        const QFont fitted = FontFittingWidth(font, {button->text()}, button->width() - 8);
-        if (fitted.pointSizeF() < font.pointSizeF())
-            font = fitted;
-    }
-    for (QPushButton* button : {btnAdd, btnEdit, btnDelete, btnOpen, btnLinks, btnStoryProfile})
-        button->setFont(font);
+    FitButtonCaptions({btnAdd, btnEdit, btnDelete, btnOpen, btnLinks, btnStoryProfile},
+                      SystemFont(12, true));
 }
 
 QPushButton* winMain::CreateButton(QWidget* content, const QString& name, const QString& caption,
@@ -223,18 +195,31 @@ void winMain::CreateSidebar(QWidget* content)
 {
     lstSidebar = new QListWidget(content);
     lstSidebar->setObjectName(QStringLiteral("lstSidebar"));
-    lstSidebar->setFont(SystemFont(16, true));
     lstSidebar->setSelectionMode(QAbstractItemView::SingleSelection);
     lstSidebar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstSidebar->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lstSidebar->setDragDropMode(QAbstractItemView::NoDragDrop);
     lstSidebar->setFocusPolicy(Qt::StrongFocus);
     lstSidebar->addItems(SectionCaptions());
+    // Fitted to the design's size now and to the placed size on every resize,
+    // as a shorter window may need the vertical scroll bar.
+    lstSidebar->resize(200, 600);
+    FitSidebarRows();
+    lstSidebar->installEventFilter(this);
     static_cast<EdgeLockLayout*>(content->layout())
         ->AddLockedWidget(lstSidebar, QRect(10, 10, 200, 600),
                           Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge);
     connect(lstSidebar, &QListWidget::itemSelectionChanged, this,
             [this] { RunHandler([this] { SidebarSelectionChanged(lstSidebar); }); });
+}
+
+void winMain::FitSidebarRows() { FitListRows(lstSidebar, SystemFont(16, true)); }
+
+bool winMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lstSidebar && event->type() == QEvent::Resize)
+        FitSidebarRows();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void winMain::SetTabOrder()

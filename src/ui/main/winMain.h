@@ -131,6 +131,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // One cell of a loaded row: the result column (by position) and whether
@@ -147,8 +148,8 @@ private:
     QPushButton* CreateButton(QWidget* content, const QString& name, const QString& caption,
                               int left, int width, const QString& toolTip,
                               void (winMain::*command)());
-    void FitButtonCaptions();
     void CreateSidebar(QWidget* content);
+    void FitSidebarRows();
     void SetTabOrder();
     void PaintHeaderContent(SectionList* list);
     void Event_Opening();

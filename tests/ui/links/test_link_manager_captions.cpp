@@ -1,0 +1,22 @@
+#include "support/CaptionFault.h"
+#include "ui/links/winLinkManager.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+class TestLinkManagerCaptions : public QObject {
+    Q_OBJECT
+private slots:
+    void buttonCaptionsShowWhole()
+    {
+        winLinkManager window;
+        const QList<QPushButton*> buttons = {window.btnAddLink(), window.btnDeleteLink(),
+                                             window.btnClose()};
+        const QString fault = CaptionFault(buttons, 12);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(!buttons.first()->font().bold());
+    }
+};
+
+QTEST_MAIN(TestLinkManagerCaptions)
+#include "test_link_manager_captions.moc"
