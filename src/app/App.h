@@ -29,4 +29,9 @@ public:
 
     // Shows the main window (creating it when it does not exist yet).
     void ProcessStartupMythfolio();
+
+private:
+    // Every window of the program shows the book icon, drawn at 16, 32, 48
+    // and 256 pixels.
+    void SetProgramIcon();
 };

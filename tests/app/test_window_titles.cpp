@@ -1,0 +1,138 @@
+#include "app/App.h"
+#include "data/FileTypeGroup1.h"
+#include "ui/about/HelpWindows.h"
+#include "ui/about/winLicense.h"
+#include "ui/common/MessageBox.h"
+#include "ui/editors/winWorldEditor.h"
+#include "ui/main/winMain.h"
+
+#include "support/ShownTitle.h"
+#include "support/TempMythfolio.h"
+#include "support/X11WindowProperties.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+
+// Runs under a real X server with a window manager: what is checked is the
+// name and the icon the X server holds for each window, as the title bar and
+// the task switcher show them.
+namespace {
+
+// Answers the next modal window of type Window once it is on screen, the way
+// a person would. The answer must close it.
+template <typename Window> void WhenShown(std::function<void(Window*)> answer)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+        if (auto* window = qobject_cast<Window*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            answer(window);
+        }
+    });
+    poll->start(10);
+}
+
+// The window's icon images as the X server holds them, smallest first.
+QList<QImage> ShownIcons(const QWidget* window)
+{
+    QList<QImage> icons = ReadWindowIcons(window->winId());
+    std::sort(icons.begin(), icons.end(),
+              [](const QImage& a, const QImage& b) { return a.width() < b.width(); });
+    return icons;
+}
+
+QList<QSize> SizesOf(const QList<QImage>& images)
+{
+    QList<QSize> sizes;
+    for (const QImage& image : images)
+        sizes << image.size();
+    return sizes;
+}
+
+const QList<QSize> kIconSizes = {{16, 16}, {32, 32}, {48, 48}, {256, 256}};
+
+// The images the program draws its icon from.
+QList<QImage> ProgramIcons()
+{
+    QList<QImage> icons;
+    for (const QSize& size : kIconSizes)
+        icons << QImage(QStringLiteral(":/icon/Mythfolio-%1.png").arg(size.width()))
+                     .convertToFormat(QImage::Format_ARGB32);
+    return icons;
+}
+
+} // namespace
+
+class TestWindowTitles : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
+        // A failure shows its message without waiting for a person.
+        MessageBox::setTestMode(true);
+    }
+
+    void loadingAFileShowsTheDialogAndTheFileInTheirTitles()
+    {
+        TempMythfolio file("Tales.Mythfolio");
+        App::instance()->ProcessStartupMythfolio();
+        winMain* window = winMain::instance();
+        QString dialogTitle;
+        WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+            dialogTitle = ShownTitle(dialog);
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(file.path());
+            QTest::mouseClick(
+                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open),
+                Qt::LeftButton);
+        });
+        window->LoadDataFile();
+        QCOMPARE(dialogTitle, QString("Load a Mythfolio Database"));
+        QCOMPARE(MessageBox::shownMessages(), QStringList());
+        QTRY_COMPARE(ShownTitle(window), QString("Zelkaro Mythfolio - Tales.Mythfolio"));
+        const QList<QImage> icons = ShownIcons(window);
+        QCOMPARE(SizesOf(icons), kIconSizes);
+        QVERIFY(icons == ProgramIcons());
+    }
+
+    void editorShowsItsTitleAndTheIcon()
+    {
+        TempMythfolio file;
+        QString title;
+        QList<QImage> icons;
+        WhenShown<QDialog>([&](QDialog* dialog) {
+            title = ShownTitle(dialog);
+            icons = ShownIcons(dialog);
+            dialog->reject();
+        });
+        winWorldEditor editor;
+        QVERIFY(!editor.EditWorld(file.ptr(), 0));
+        QCOMPARE(title, QString("New World"));
+        QCOMPARE(SizesOf(icons), kIconSizes);
+        QVERIFY(icons == ProgramIcons());
+    }
+
+    void licenseWindowShowsItsTitle()
+    {
+        ShowLicenseWindow();
+        QTRY_COMPARE(ShownTitle(winLicense::instance()), QString("License Agreement"));
+        winLicense::instance()->close();
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    FileTypeGroup1::Build();
+    App app(argc, argv);
+    TestWindowTitles test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_window_titles.moc"
