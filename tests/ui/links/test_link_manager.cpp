@@ -1,3 +1,4 @@
+#include "support/ShownTitle.h"
 #include "support/TempMythfolio.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/SpellChecker.h"
@@ -109,6 +110,7 @@ private slots:
         QCOMPARE(window.mSourceRecordID, 0);
         QVERIFY(window.mSourceDisplayName.isEmpty());
         QCOMPARE(window.windowTitle(), "Manage Links");
+        QCOMPARE(ShownTitle(&window), "Manage Links");
         QCOMPARE(window.popupTargetSection()->currentIndex(), -1);
         QCOMPARE(window.popupTargetRecord()->count(), 0);
         QCOMPARE(window.lstLinks()->topLevelItemCount(), 0);
