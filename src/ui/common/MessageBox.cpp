@@ -45,7 +45,8 @@ bool MessageBox::Confirm(const QString& message, const QString& explanation,
     }
     QMessageBox box(parent);
     box.setTextFormat(Qt::PlainText);
-    box.setIcon(QMessageBox::Question);
+    // It asks before something is lost for good.
+    box.setIcon(QMessageBox::Warning);
     box.setWindowTitle(QStringLiteral("Zelkaro Mythfolio"));
     box.setText(message);
     box.setInformativeText(explanation);
@@ -61,7 +62,10 @@ void MessageBox::setTestMode(bool on) { state().testMode = on; }
 bool MessageBox::testMode() { return state().testMode; }
 void MessageBox::setNextAnswer(bool accept) { state().answers.enqueue(accept); }
 QStringList MessageBox::shownMessages() { return state().shown; }
-QString MessageBox::lastMessage() { return state().shown.isEmpty() ? QString() : state().shown.last(); }
+QString MessageBox::lastMessage()
+{
+    return state().shown.isEmpty() ? QString() : state().shown.last();
+}
 
 void MessageBox::clearShown()
 {

@@ -12,8 +12,8 @@ public:
     // A modal message with an OK button. The text is shown as plain text.
     static void Show(const QString& text, QWidget* parent = nullptr);
 
-    // A modal question with an action button and a Cancel button; true when
-    // the action button was chosen. The message is the bold first line, the
+    // A modal warning with an action button and a Cancel button; true when
+    // the action button was chosen. The message is the first line, the
     // explanation the text below it.
     static bool Confirm(const QString& message, const QString& explanation,
                         const QString& actionCaption, const QString& cancelCaption,
