@@ -215,7 +215,9 @@ private slots:
 
     void openMythfolioIsNeverTheTarget()
     {
-        TempMythfolio file;
+        // Only a mythfolio whose name ends in the export's extension can be
+        // typed as its target.
+        TempMythfolio file("Tales.docx");
         file.insert("INSERT INTO Worlds (Name) VALUES ('Aether')");
         FileDialog::setNextFileName(file.path());
         QVERIFY(!RunExport(

@@ -221,7 +221,8 @@ private slots:
     {
         OpenMythfolio current;
         QTemporaryDir dir;
-        const QString story = dir.filePath(QStringLiteral("Story.docx"));
+        // A document saved under a mythfolio's name.
+        const QString story = dir.filePath(QStringLiteral("Story.Mythfolio"));
         const QByteArray document = QByteArray("PK\x03\x04", 4) + QByteArray(3000, 'd');
         WriteBytes(story, document);
         MessageBox::clearShown();

@@ -1,6 +1,8 @@
 #include "ui/common/FileDialog.h"
 
-#include <QFileDialog>
+#include "ui/common/FileTypeDialog.h"
+
+#include <QFileInfo>
 #include <QQueue>
 
 namespace {
@@ -17,10 +19,32 @@ State& state()
     return s;
 }
 
-QString Answer(const FileDialog::Request& request)
+QString TakeTypedName() { return state().names.isEmpty() ? QString() : state().names.dequeue(); }
+
+QString AnswerSave(const FileDialog::Request& request)
 {
     state().requests << request;
-    return state().names.isEmpty() ? QString() : state().names.dequeue();
+    for (QString typed = TakeTypedName(); !typed.isEmpty(); typed = TakeTypedName()) {
+        const QString name = FileTypeDialog::SaveName(typed, request.filter);
+        if (name == typed || !QFileInfo::exists(name) ||
+            FileTypeDialog::ConfirmReplace(name, request.title, nullptr))
+            return name;
+    }
+    return QString();
+}
+
+QString AnswerOpen(const FileDialog::Request& request)
+{
+    state().requests << request;
+    return FileTypeDialog::OpenName(TakeTypedName(), request.filter);
+}
+
+QString ShowDialog(const QString& title, const QString& suggestedName, const QString& filter,
+                   QFileDialog::AcceptMode mode)
+{
+    FileTypeDialog dialog(title, suggestedName, filter, mode);
+    dialog.exec();
+    return dialog.ChosenFile();
 }
 
 } // namespace
@@ -29,15 +53,15 @@ QString FileDialog::GetSaveFileName(const QString& title, const QString& suggest
                                     const QString& filter)
 {
     if (state().testMode)
-        return Answer({true, title, suggestedName, filter});
-    return QFileDialog::getSaveFileName(nullptr, title, suggestedName, filter);
+        return AnswerSave({true, title, suggestedName, filter});
+    return ShowDialog(title, suggestedName, filter, QFileDialog::AcceptSave);
 }
 
 QString FileDialog::GetOpenFileName(const QString& title, const QString& filter)
 {
     if (state().testMode)
-        return Answer({false, title, QString(), filter});
-    return QFileDialog::getOpenFileName(nullptr, title, QString(), filter);
+        return AnswerOpen({false, title, QString(), filter});
+    return ShowDialog(title, QString(), filter, QFileDialog::AcceptOpen);
 }
 
 void FileDialog::setTestMode(bool on) { state().testMode = on; }

@@ -1,10 +1,13 @@
 #pragma once
 
-#include <QString>
 #include <QList>
+#include <QString>
 
-// Open and save dialogs, replaceable by tests. An empty result means the
-// person cancelled.
+// Open and save dialogs, replaceable by tests. The result is the file that is
+// saved or opened: a save dialog gives a name typed without the filter's
+// extension that extension, asking before it replaces an existing file; an
+// open dialog takes the file under the completed name when the typed one does
+// not exist. An empty result means the person cancelled.
 class FileDialog {
 public:
     static QString GetSaveFileName(const QString& title, const QString& suggestedName,
@@ -12,8 +15,11 @@ public:
     static QString GetOpenFileName(const QString& title, const QString& filter);
 
     // --- for tests -------------------------------------------------------
-    // In test mode no dialog is shown: each call takes the next queued name
-    // (an empty name, or none queued, is a cancel) and is recorded.
+    // In test mode no dialog is shown: each call is recorded and takes the
+    // next queued name as the name the person typed (an empty name, or none
+    // queued, is a cancel), and completes it as the dialog does. The question
+    // before replacing a file is answered through MessageBox; after a "No"
+    // the save dialog takes the next queued name.
     struct Request {
         bool save = false;
         QString title;

@@ -18,6 +18,13 @@ State& state()
     return s;
 }
 
+// The answer of a person to a question while test mode is on.
+bool TakeAnswer(const QString& question)
+{
+    state().shown << question;
+    return state().answers.isEmpty() ? false : state().answers.dequeue();
+}
+
 } // namespace
 
 void MessageBox::Show(const QString& text, QWidget* parent)
@@ -39,10 +46,8 @@ bool MessageBox::Confirm(const QString& message, const QString& explanation,
                          const QString& actionCaption, const QString& cancelCaption,
                          QWidget* parent)
 {
-    if (state().testMode) {
-        state().shown << message;
-        return state().answers.isEmpty() ? false : state().answers.dequeue();
-    }
+    if (state().testMode)
+        return TakeAnswer(message);
     QMessageBox box(parent);
     box.setTextFormat(Qt::PlainText);
     // It asks before something is lost for good.
@@ -56,6 +61,16 @@ bool MessageBox::Confirm(const QString& message, const QString& explanation,
     box.setEscapeButton(cancel);
     box.exec();
     return box.clickedButton() == action;
+}
+
+bool MessageBox::AskYesNo(const QString& title, const QString& text, QWidget* parent)
+{
+    if (state().testMode)
+        return TakeAnswer(text);
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void MessageBox::setTestMode(bool on) { state().testMode = on; }

@@ -19,10 +19,14 @@ public:
                         const QString& actionCaption, const QString& cancelCaption,
                         QWidget* parent = nullptr);
 
+    // A modal warning with Yes and No buttons, No the default, as a save
+    // dialog asks before it replaces a file; true when Yes was chosen.
+    static bool AskYesNo(const QString& title, const QString& text, QWidget* parent = nullptr);
+
     // --- for tests -------------------------------------------------------
-    // While test mode is on nothing is shown: Show records its text and
-    // Confirm records its message and takes the next queued answer (false
-    // when none is queued).
+    // While test mode is on nothing is shown: Show records its text, Confirm
+    // its message and AskYesNo its text; the questions take the next queued
+    // answer (false when none is queued).
     static void setTestMode(bool on);
     static bool testMode();
     static void setNextAnswer(bool accept);

@@ -1,0 +1,151 @@
+#include "MainWindowHarness.h"
+
+#include "support/ModalWindows.h"
+#include "support/TempMythfolio.h"
+#include "ui/main/MainMenuBar.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+
+namespace {
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QStringList FilesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files); }
+
+// A main window with a mythfolio of one world open, whose file dialogs are
+// the real ones.
+struct OpenWindow {
+    TempMythfolio file{QStringLiteral("Tales.Mythfolio")};
+    std::unique_ptr<winMain> window = NewMainWindow();
+
+    OpenWindow()
+    {
+        file.insert("INSERT INTO Worlds (Name) VALUES ('Aether')");
+        LoadThroughMenu(*window, file.path());
+        FileDialog::setTestMode(false);
+    }
+};
+
+} // namespace
+
+// What lands on disk for a name typed without its extension in the File
+// menu's dialogs.
+class TestFileNames : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { FileTypeGroup1::Build(); }
+
+    void newWithABareName()
+    {
+        auto window = NewMainWindow();
+        FileDialog::setTestMode(false);
+        QTemporaryDir folder;
+        TypeIntoNextFileDialog(folder.path(), "Tales");
+        QVERIFY(window->_FileNewMythfolio_Action());
+
+        const QString path = folder.filePath("Tales.Mythfolio");
+        QCOMPARE(FilesIn(folder.path()), QStringList{"Tales.Mythfolio"});
+        QCOMPARE(ReadFile(path).left(16), QByteArray("SQLite format 3\0", 16));
+        QCOMPARE(window->mDatabaseFile, path);
+        QCOMPARE(window->windowTitle(), QString("Zelkaro Mythfolio - Tales.Mythfolio"));
+        QCOMPARE(window->lblStatus->text(),
+                 "Created new mythfolio at: " + QDir::toNativeSeparators(path));
+        QCOMPARE(MessageBox::shownMessages(), QStringList());
+    }
+
+    void loadWithABareName()
+    {
+        TempMythfolio file(QStringLiteral("Tales.Mythfolio"));
+        file.insert("INSERT INTO Worlds (Name) VALUES ('Aether')");
+        auto window = NewMainWindow();
+        FileDialog::setTestMode(false);
+        TypeIntoNextFileDialog(file.dir(), "Tales");
+        QVERIFY(window->_FileLoadMythfolio_Action());
+
+        QCOMPARE(window->mDatabaseFile, file.path());
+        QCOMPARE(window->lstWorlds->CellTextAt(0, 0), QString("Aether"));
+        QCOMPARE(MessageBox::shownMessages(), QStringList());
+    }
+
+    void exportWithABareName_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("Word") << "FileExportToWord"
+                              << "Report.docx" << QByteArray("PK\3\4") << "Exported to Word: ";
+        QTest::newRow("Excel") << "FileExportToExcel"
+                               << "Report.xlsx" << QByteArray("PK\3\4") << "Exported to Excel: ";
+        QTest::newRow("PDF") << "FileExportToPDF"
+                             << "Report.pdf" << QByteArray("%PDF-") << "Exported to PDF: ";
+    }
+    void exportWithABareName()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, saved);
+        QFETCH(QByteArray, start);
+        QFETCH(QString, status);
+        OpenWindow open;
+        QTemporaryDir folder;
+        TypeIntoNextFileDialog(folder.path(), "Report");
+        MainMenuBar::instance()->Node(item)->trigger();
+
+        QCOMPARE(MessageBox::shownMessages(), QStringList());
+        QCOMPARE(FilesIn(folder.path()), QStringList{saved});
+        QVERIFY(ReadFile(folder.filePath(saved)).startsWith(start));
+        QCOMPARE(open.window->lblStatus->text(),
+                 status + QDir::toNativeSeparators(folder.filePath(saved)));
+    }
+
+    // "Report" over an existing Report.docx: "No" keeps the file and the
+    // dialog, for another name; "Yes" replaces it.
+    void exportAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("No") << false;
+    }
+    void exportAsksBeforeReplacing()
+    {
+        QFETCH(bool, replace);
+        OpenWindow open;
+        QTemporaryDir folder;
+        const QString existing = folder.filePath("Report.docx");
+        WriteFile(existing, "old");
+        MessageBox::setNextAnswer(replace);
+        WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+            TypeFileName(dialog, folder.path(), "Report");
+            if (dialog->isVisible())
+                TypeFileName(dialog, folder.path(), "Draft");
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        MainMenuBar::instance()->Node("FileExportToWord")->trigger();
+
+        QCOMPARE(MessageBox::shownMessages(),
+                 QStringList{"Report.docx already exists.\nDo you want to replace it?"});
+        const QStringList expected =
+            replace ? QStringList{"Report.docx"} : QStringList{"Draft.docx", "Report.docx"};
+        QCOMPARE(FilesIn(folder.path()), expected);
+        QCOMPARE(ReadFile(existing) == "old", !replace);
+        QVERIFY(
+            ReadFile(folder.filePath(replace ? "Report.docx" : "Draft.docx")).startsWith("PK\3\4"));
+    }
+};
+
+QTEST_MAIN(TestFileNames)
+#include "test_file_names.moc"
