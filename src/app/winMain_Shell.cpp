@@ -130,4 +130,4 @@ void winMain::UpdateButtons()
     btnOpen->setEnabled(hasRow && section == 15);
 }
 
-void winMain::SetStatus(const QString& text) { lblStatus->setText(text); }
+void winMain::SetStatus(const QString& text) { lblStatus->ShowStatus(text); }

@@ -7,12 +7,12 @@
 #include "ui/main/EdgeLockLayout.h"
 #include "ui/main/MainMenuBar.h"
 #include "ui/main/SectionList.h"
+#include "ui/main/StatusLabel.h"
 
 #include <SQLiteCpp/Database.h>
 
 #include <QEvent>
 #include <QHeaderView>
-#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -142,7 +142,7 @@ SectionList* winMain::CreateSectionList(const QString& name, int page, const QLi
 void winMain::CreateStatusAndButtons(QWidget* content)
 {
     auto* layout = static_cast<EdgeLockLayout*>(content->layout());
-    lblStatus = new QLabel(content);
+    lblStatus = new StatusLabel(content);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     QPalette palette = lblStatus->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
@@ -152,7 +152,8 @@ void winMain::CreateStatusAndButtons(QWidget* content)
     lblStatus->setWordWrap(true);
     lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblStatus->setFocusPolicy(Qt::NoFocus);
-    lblStatus->setText(QStringLiteral("Create or load a mythfolio to begin."));
+    lblStatus->resize(438, 40);
+    lblStatus->ShowStatus(QStringLiteral("Create or load a mythfolio to begin."));
     layout->AddLockedWidget(lblStatus, QRect(10, 620, 438, 40),
                             Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/main/StatusLabel.h"
+
 #include <SQLiteCpp/Database.h>
 
 #include <QMainWindow>
@@ -9,7 +11,6 @@
 #include <functional>
 #include <memory>
 
-class QLabel;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
@@ -57,7 +58,7 @@ public:
     SectionList* lstLoreHistory = nullptr;
     SectionList* lstMagicScienceTech = nullptr;
     SectionList* lstMetaProduction = nullptr;
-    QLabel* lblStatus = nullptr;
+    StatusLabel* lblStatus = nullptr;
     QPushButton* btnAdd = nullptr;
     QPushButton* btnEdit = nullptr;
     QPushButton* btnDelete = nullptr;

@@ -3,12 +3,46 @@
 #include "support/CaptionFault.h"
 #include "support/DrawnText.h"
 
+#include <QDir>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
 namespace {
+
+const QString kNewPrefix = QStringLiteral("Created new mythfolio at: ");
+
+// A path of `folders` nested folders ending in `fileName`, as the status line shows it.
+QString DeepPath(int folders, const QString& fileName)
+{
+    QString path = QStringLiteral("/home/writer");
+    for (int folder = 1; folder <= folders; ++folder)
+        path += QStringLiteral("/Drafts of chapter %1").arg(folder);
+    return QDir::toNativeSeparators(path + QLatin1Char('/') + fileName);
+}
+
+// Texts compared without their blanks, which a line break may swallow.
+QString WithoutBlanks(QString text) { return text.remove(QLatin1Char(' ')); }
+
+QString Joined(const QList<DrawnText::Run>& runs)
+{
+    QString text;
+    for (const DrawnText::Run& run : runs)
+        text += run.text;
+    return text;
+}
+
+std::unique_ptr<winMain> ShownMainWindow()
+{
+    auto window = NewMainWindow();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return nullptr;
+    return window;
+}
 
 // The room the style gives a sidebar row's text in `font`: the row's text
 // rectangle as far as the viewport shows it, less the margin the item
@@ -103,6 +137,97 @@ private slots:
                          12);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(window->btnAdd->font().bold());
+    }
+
+    void statusLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("beginning");
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<bool>("designSize");
+
+        const QString profile = QStringLiteral("Story profile updated.");
+        QTest::newRow("short text") << profile << profile << profile << true << true;
+
+        const QString fitting = kNewPrefix + DeepPath(3, "Story.Mythfolio");
+        QTest::newRow("path that fits a smaller size")
+            << fitting << kNewPrefix << "Story.Mythfolio" << true << false;
+
+        QTest::newRow("path of more than three lines")
+            << kNewPrefix + DeepPath(12, "Story Bible.Mythfolio") << kNewPrefix
+            << QDir::separator() + QStringLiteral("Story Bible.Mythfolio") << false << false;
+
+        const QString failure =
+            QStringLiteral("Unable to load worlds: ") +
+            QStringLiteral("the disk reported a fault while reading ").repeated(8) +
+            QStringLiteral("the last page.");
+        QTest::newRow("long text without a path") << failure << "Unable to load worlds: "
+                                                  << "the last page." << false << false;
+    }
+    void statusLine()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, beginning);
+        QFETCH(QString, ending);
+        QFETCH(bool, whole);
+        QFETCH(bool, designSize);
+        auto window = ShownMainWindow();
+        QVERIFY(window);
+        QLabel* label = window->lblStatus;
+        window->SetStatus(text);
+        QCOMPARE(label->text(), text);
+
+        const QList<DrawnText::Run> runs = DrawnText::Of(label);
+        QVERIFY(!runs.isEmpty());
+        const QRectF area(label->rect());
+        for (const DrawnText::Run& run : runs) {
+            // A line that crosses an edge is drawn cut through.
+            QVERIFY2(area.contains(run.box), qPrintable(run.text));
+            QCOMPARE(run.font.pointSizeF(), runs.first().font.pointSizeF());
+            QVERIFY(run.font.bold());
+        }
+        const qreal points = runs.first().font.pointSizeF();
+        if (designSize)
+            QCOMPARE(points, 12.0);
+        else
+            QVERIFY2(points >= 8 && points < 12, qPrintable(QString::number(points)));
+
+        const QString drawn = WithoutBlanks(Joined(runs));
+        QVERIFY2(drawn.startsWith(WithoutBlanks(beginning)), qPrintable(drawn));
+        QVERIFY2(drawn.endsWith(WithoutBlanks(ending)), qPrintable(drawn));
+        if (whole) {
+            QCOMPARE(drawn, WithoutBlanks(text));
+            QVERIFY(label->toolTip().isEmpty());
+        } else {
+            QVERIFY2(drawn.contains(QChar(0x2026)), qPrintable(drawn));
+            QCOMPARE(points, 8.0);
+            // As many whole lines as the label holds.
+            QSet<qreal> lineTops;
+            for (const DrawnText::Run& run : runs)
+                lineTops << run.box.top();
+            QCOMPARE(lineTops.size(), int(label->height() / runs.first().box.height()));
+            QCOMPARE(label->toolTip(), text);
+        }
+    }
+
+    void statusLineShowsMoreWhenWidened()
+    {
+        auto window = ShownMainWindow();
+        QVERIFY(window);
+        QLabel* label = window->lblStatus;
+        const QString text = kNewPrefix + DeepPath(12, "Story.Mythfolio");
+        window->SetStatus(text);
+        QCOMPARE(label->toolTip(), text);
+
+        window->resize(window->width() + 900, window->height());
+        QTRY_COMPARE(label->width(), 438 + 900);
+        const QList<DrawnText::Run> runs = DrawnText::Of(label);
+        QCOMPARE(WithoutBlanks(Joined(runs)), WithoutBlanks(text));
+        for (const DrawnText::Run& run : runs)
+            QVERIFY2(QRectF(label->rect()).contains(run.box), qPrintable(run.text));
+        QVERIFY(label->toolTip().isEmpty());
+        QCOMPARE(label->text(), text);
     }
 };
 

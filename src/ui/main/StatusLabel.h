@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QString>
+
+// The main window's status line. It keeps the whole text it is given, but
+// draws it as it fits its rectangle: smaller, down to 8 pt, when the design's
+// size is too large; when even that is too large, the beginning and the end
+// (for a path, at least the file's name) with an ellipsis between, and the
+// whole text in the tooltip. No line is ever drawn cut by the label's edges.
+class StatusLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit StatusLabel(QWidget* parent = nullptr);
+
+    // Sets the text and fits its drawing to the label.
+    void ShowStatus(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FitText();
+    bool TextFits(const QString& text, const QFont& font) const;
+    QString ShortenedText(const QString& text, const QFont& font) const;
+
+    QString mShownText;
+    QFont mShownFont;
+};
