@@ -1,16 +1,11 @@
 #include "ProgramStatements.h"
 
 #include "data/MythfolioSupport.h"
+#include "ui/main/SectionViews.h"
 
 namespace ProgramStatements {
 
 namespace {
-
-std::string StructuredListLoad(int64_t section)
-{
-    return "SELECT ID, Title, Subcategory, Focus, Summary FROM " +
-           MythfolioSupport::TableNameForSection(section).toStdString() + " ORDER BY Title";
-}
 
 const char* const kCharactersExport =
     "SELECT Characters.Name, Characters.Role, Characters.Faction, Characters.Physical_Desc, "
@@ -25,33 +20,12 @@ const char* const kCharactersExcel =
 
 const std::vector<SectionLoad>& ListLoads()
 {
-    static const std::vector<SectionLoad> loads = {
-        {0, "SELECT ID, Name, System_Or_Galaxy, Lore_Summary FROM Worlds ORDER BY Name"},
-        {1, "SELECT Locations.ID, Locations.Name, COALESCE(Worlds.Name, '') AS WorldName, "
-            "Locations.Geography, Locations.Climate, Locations.Culture_Notes FROM Locations LEFT "
-            "JOIN Worlds ON Locations.World_ID = Worlds.ID ORDER BY Locations.Name"},
-        {2, "SELECT Characters.ID, Characters.Name, Characters.Role, Characters.Physical_Desc, "
-            "Characters.Core_Wound, COALESCE(Worlds.Name, '') AS WorldName FROM Characters LEFT "
-            "JOIN Worlds ON Characters.Home_World_ID = Worlds.ID ORDER BY Characters.Name"},
-        {3, "SELECT ID, Event_Title, Event_Date, Order_Index, Description FROM Timeline ORDER BY "
-            "Order_Index, Event_Date"},
-        {4, "SELECT ID, Title, Act, POV, Summary FROM Plot_Points ORDER BY Act, Title"},
-        {5, "SELECT ID, Category, Rule_Name, Effect, Limitations FROM World_Rules ORDER BY "
-            "Category, Rule_Name"},
-        {6, "SELECT Interactions.ID, COALESCE(c1.Name, '') AS Character1, COALESCE(c2.Name, '') "
-            "AS Character2, Interactions.Relationship_Type, Interactions.Status FROM Interactions "
-            "LEFT JOIN Characters c1 ON Interactions.Char1_ID = c1.ID LEFT JOIN Characters c2 ON "
-            "Interactions.Char2_ID = c2.ID ORDER BY Character1, Character2"},
-        {7, "SELECT ID, Item_Name, Owner, Location, Notes FROM Inventory ORDER BY Item_Name"},
-        {8, StructuredListLoad(8)},
-        {9, StructuredListLoad(9)},
-        {10, StructuredListLoad(10)},
-        {15, "SELECT ID, File_Name, Description, File_Path FROM Other_Files ORDER BY File_Name"},
-        {11, StructuredListLoad(11)},
-        {12, StructuredListLoad(12)},
-        {13, StructuredListLoad(13)},
-        {14, StructuredListLoad(14)},
-    };
+    static const std::vector<SectionLoad> loads = [] {
+        std::vector<SectionLoad> all;
+        for (const SectionViews::View& view : SectionViews::All())
+            all.push_back({view.section, view.statement.toStdString()});
+        return all;
+    }();
     return loads;
 }
 

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-// The SELECTs the program runs for the work the benchmark measures, written
-// out here so that the floors run exactly the same statements.
+// The SELECTs the program runs for the work the benchmark measures, so that
+// the floors run exactly the same statements. The list loads are the main
+// window's own; the others are written out here.
 namespace ProgramStatements {
 
 struct SectionLoad {

@@ -5,6 +5,7 @@
 #include "ui/common/Desktop.h"
 #include "ui/common/MessageBox.h"
 #include "ui/main/SectionList.h"
+#include "ui/main/SectionViews.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
@@ -13,14 +14,6 @@
 
 #include <QFileInfo>
 
-namespace {
-
-// Section numbers are compared as unsigned values, so negative ones count as
-// out of range too.
-bool IsSectionNumber(qint64 section) { return quint64(section) <= 15; }
-
-} // namespace
-
 void winMain::HandleAddAction()
 {
     if (!mDB) {
@@ -28,7 +21,8 @@ void winMain::HandleAddAction()
         return;
     }
     const qint64 section = CurrentSection();
-    if (IsSectionNumber(section) && OpenEditorForSection(section, 0))
+    // A number that names no section opens nothing.
+    if (OpenEditorForSection(section, 0))
         RefreshAfterChange(section);
     UpdateButtons();
 }
@@ -47,7 +41,7 @@ void winMain::HandleEditAction()
     }
     const qint64 section = CurrentSection();
     const qint64 recordID = list->RowTagAt(row);
-    if (IsSectionNumber(section) && OpenEditorForSection(section, recordID))
+    if (OpenEditorForSection(section, recordID))
         RefreshAfterChange(section);
     UpdateButtons();
 }
@@ -97,13 +91,11 @@ void winMain::DeleteRecord(qint64 section, qint64 recordID)
 void winMain::RefreshAfterChange(qint64 section)
 {
     RefreshSection(section);
-    // Lists that show a world's or a character's name, or rows a delete's
-    // cascade removed.
-    if (section == 0) {
-        LoadLocations();
-        LoadCharacters();
-    } else if (section == 2) {
-        LoadInteractions();
+    // Lists that show this section's names, or rows a delete's cascade
+    // removed.
+    if (const SectionViews::View* view = SectionViews::Find(section)) {
+        for (qint64 other : view->namesShownIn)
+            RefreshSection(other);
     }
 }
 

@@ -2,6 +2,7 @@
 // buttons' states and the status line.
 #include "ui/main/winMain.h"
 
+#include "data/MythfolioSupport.h"
 #include "ui/main/SectionList.h"
 
 #include <SQLiteCpp/Database.h>
@@ -127,7 +128,7 @@ void winMain::UpdateButtons()
     btnLinks->setEnabled(hasRow);
     const qint64 section = CurrentSection();
     btnOpen->setVisible(hasFile);
-    btnOpen->setEnabled(hasRow && section == 15);
+    btnOpen->setEnabled(hasRow && section == MythfolioSupport::kOtherFilesSection);
 }
 
 void winMain::SetStatus(const QString& text) { lblStatus->ShowStatus(text); }

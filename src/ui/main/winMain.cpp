@@ -7,6 +7,7 @@
 #include "ui/main/EdgeLockLayout.h"
 #include "ui/main/MainMenuBar.h"
 #include "ui/main/SectionList.h"
+#include "ui/main/SectionViews.h"
 #include "ui/main/StatusLabel.h"
 
 #include <SQLiteCpp/Database.h>
@@ -35,8 +36,6 @@ QStringList SectionCaptions()
         captions << MythfolioSupport::SectionPluralName(section);
     return captions;
 }
-
-const QList<int> kStructuredWidths = {24, 18, 18, 40};
 
 } // namespace
 
@@ -106,32 +105,18 @@ void winMain::CreateTabPanel(QWidget* content)
         ->AddLockedWidget(tabSections, QRect(222, 10, 794, 598),
                           Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 
-    lstWorlds = CreateSectionList("lstWorlds", 0, {25, 25, 50});
-    lstLocations = CreateSectionList("lstLocations", 1, {25, 15, 20, 20, 20});
-    lstCharacters = CreateSectionList("lstCharacters", 2, {22, 18, 18, 22, 20});
-    lstTimeline = CreateSectionList("lstTimeline", 3, {30, 15, 10, 45});
-    lstPlotPoints = CreateSectionList("lstPlotPoints", 4, {30, 15, 15, 40});
-    lstWorldRules = CreateSectionList("lstWorldRules", 5, {18, 27, 30, 25});
-    lstInteractions = CreateSectionList("lstInteractions", 6, {25, 25, 25, 25});
-    lstInventory = CreateSectionList("lstInventory", 7, {25, 25, 20, 30});
-    lstGoal = CreateSectionList("lstGoal", 8, kStructuredWidths);
-    lstTheme = CreateSectionList("lstTheme", 9, kStructuredWidths);
-    lstConstant = CreateSectionList("lstConstant", 10, kStructuredWidths);
-    lstOtherFiles = CreateSectionList("lstOtherFiles", 15, {20, 35, 45});
-    lstCultureSociety = CreateSectionList("lstCultureSociety", 11, kStructuredWidths);
-    lstLoreHistory = CreateSectionList("lstLoreHistory", 12, kStructuredWidths);
-    lstMagicScienceTech = CreateSectionList("lstMagicScienceTech", 13, kStructuredWidths);
-    lstMetaProduction = CreateSectionList("lstMetaProduction", 14, kStructuredWidths);
+    for (const SectionViews::View& view : SectionViews::All())
+        this->*view.list = CreateSectionList(view);
     tabSections->setCurrentIndex(0);
 }
 
-SectionList* winMain::CreateSectionList(const QString& name, int page, const QList<int>& widths)
+SectionList* winMain::CreateSectionList(const SectionViews::View& view)
 {
-    QWidget* pageWidget = tabSections->widget(page);
+    QWidget* pageWidget = tabSections->widget(int(view.section));
     auto* list = new SectionList(pageWidget);
-    list->setObjectName(name);
+    list->setObjectName(view.objectName);
     list->setFont(SystemFont(12));
-    list->SetColumnWidths(widths);
+    list->SetColumnWidths(SectionViews::Widths(view));
     pageWidget->layout()->addWidget(list);
     PaintHeaderContent(list);
     connect(list, &QTreeWidget::itemSelectionChanged, this,

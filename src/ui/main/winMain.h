@@ -18,6 +18,10 @@ class QTimer;
 class QTreeWidgetItem;
 class SectionList;
 
+namespace SectionViews {
+struct View;
+}
+
 // The program's one main window: the sidebar and tab panel of the sixteen
 // sections, their lists, the status line and the command buttons. It owns
 // the open mythfolio's connection.
@@ -135,16 +139,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // One cell of a loaded row: the result column (by position) and whether
-    // it is shown as an integer.
-    struct Cell {
-        int column;
-        bool integer = false;
-    };
-
     void CreateControls();
     void CreateTabPanel(QWidget* content);
-    SectionList* CreateSectionList(const QString& name, int page, const QList<int>& widths);
+    SectionList* CreateSectionList(const SectionViews::View& view);
     void CreateStatusAndButtons(QWidget* content);
     QPushButton* CreateButton(QWidget* content, const QString& name, const QString& caption,
                               int left, int width, const QString& toolTip,
@@ -157,8 +154,7 @@ private:
     void Event_Closing();
 
     void OpenDataFile(const QString& path, bool create, const QString& successPrefix);
-    void LoadSection(SectionList* list, const QString& sql, const QList<Cell>& cells,
-                     const QString& failurePrefix);
+    void LoadSectionList(const SectionViews::View& view);
     void DeleteRecord(qint64 section, qint64 recordID);
     void RefreshAfterChange(qint64 section);
 
