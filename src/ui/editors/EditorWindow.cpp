@@ -4,6 +4,7 @@
 #include "ui/common/MessageBox.h"
 #include "ui/common/SpellChecker.h"
 #include "ui/common/TextAreaText.h"
+#include "ui/editors/RecordChoiceList.h"
 
 #include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Database.h>
@@ -63,18 +64,38 @@ void EditorWindow::SetDialogButtons(QPushButton* saveButton, QPushButton* cancel
     mCancelButton = cancelButton;
 }
 
-bool EditorWindow::EditRecord(SQLite::Database* db, qint64 recordID, const QString& recordName,
-                              const std::function<bool()>& load)
+bool EditorWindow::OpenEditor(SQLite::Database* db, qint64 recordID, const QString& recordName,
+                              const std::function<bool()>& load,
+                              const std::function<void()>& fillChoiceLists)
 {
     mDB = db;
     mRecordID = recordID;
     mSaved = false;
-    if (recordID == 0) {
-        setWindowTitle(QStringLiteral("New ") + recordName);
-        return true;
+    const bool isNew = recordID == 0;
+    setWindowTitle((isNew ? QStringLiteral("New ") : QStringLiteral("Edit ")) + recordName);
+    if (!isNew && !load())
+        return false;
+    if (isNew)
+        ClearTextInputs();
+    if (fillChoiceLists)
+        fillChoiceLists();
+    ShowModal();
+    return mSaved;
+}
+
+void EditorWindow::FillChoiceList(RecordChoiceList& choices, QComboBox* popup, qint64 storedID)
+{
+    choices.Fill(mDB, popup, storedID, [this](const QString& text) { ShowMessage(text); });
+}
+
+void EditorWindow::ClearTextInputs()
+{
+    for (QObject* child : children()) {
+        if (auto* field = qobject_cast<QLineEdit*>(child))
+            field->setText(QString());
+        else if (auto* area = qobject_cast<QPlainTextEdit*>(child))
+            area->setPlainText(QString());
     }
-    setWindowTitle(QStringLiteral("Edit ") + recordName);
-    return load();
 }
 
 void EditorWindow::ShowModal()

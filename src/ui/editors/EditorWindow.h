@@ -17,6 +17,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRect;
+class RecordChoiceList;
 
 namespace SQLite {
 class Column;
@@ -45,12 +46,19 @@ protected:
     // in a text area presses Save. Cancel answers Escape and a window-manager
     // close.
     void SetDialogButtons(QPushButton* saveButton, QPushButton* cancelButton);
-    // Starts editing recordID (0 for a new record) of db: the window is titled
-    // "Edit " or "New " followed by recordName, and load fills the form from
-    // a stored record. False when that load failed: the window must then not
-    // open, as a save would write the empty form over the stored record.
-    bool EditRecord(SQLite::Database* db, qint64 recordID, const QString& recordName,
-                    const std::function<bool()>& load);
+    // Opens the window on recordID (0 for a new record) of db, in the order
+    // every editor follows: the title "Edit " or "New " followed by
+    // recordName; for a stored record, load fills the form; for a new one,
+    // every text input is emptied; fillChoiceLists fills the choice lists
+    // from what was loaded; then the window shows modally. Gives mSaved once
+    // the window has closed, and false without showing it when the load
+    // failed, as a save would write the empty form over the stored record.
+    bool OpenEditor(SQLite::Database* db, qint64 recordID, const QString& recordName,
+                    const std::function<bool()>& load,
+                    const std::function<void()>& fillChoiceLists = {});
+    // Fills a choice list from mDB with storedID selected; a failure to read
+    // it shows its message.
+    void FillChoiceList(RecordChoiceList& choices, QComboBox* popup, qint64 storedID);
     // Shows the window modally, centred on the screen, until it closes.
     void ShowModal();
     // Closes the window.
@@ -125,6 +133,7 @@ protected:
     void reject() override;
 
 private:
+    void ClearTextInputs();
     static void BindValue(SQLite::Statement& statement, int index, const SqlValue& value);
 
     QPushButton* mCancelButton = nullptr;

@@ -39,19 +39,9 @@ void winCharacterEditor::CreateControls()
 bool winCharacterEditor::EditCharacter(SQLite::Database* db, qint64 recordID)
 {
     qint64 worldID = 0;
-    if (!EditRecord(db, recordID, QStringLiteral("Character"),
-                    [&] { return LoadCharacter(worldID); }))
-        return false;
-    if (recordID == 0) {
-        txtCharacterName()->setText(QString());
-        txtRole()->setText(QString());
-        txtFaction()->setText(QString());
-        txtPhysical()->setPlainText(QString());
-        txtCoreWound()->setPlainText(QString());
-    }
-    PopulateWorlds(worldID);
-    ShowModal();
-    return mSaved;
+    return OpenEditor(
+        db, recordID, QStringLiteral("Character"), [&] { return LoadCharacter(worldID); },
+        [&] { PopulateWorlds(worldID); });
 }
 
 void winCharacterEditor::btnSave_Pressed() { CloseIfSaved(SaveCharacter()); }
@@ -76,8 +66,7 @@ bool winCharacterEditor::LoadCharacter(qint64& worldID)
 
 void winCharacterEditor::PopulateWorlds(qint64 worldID)
 {
-    mWorlds.Fill(mDB, popupHomeWorld(), worldID,
-                 [this](const QString& text) { ShowMessage(text); });
+    FillChoiceList(mWorlds, popupHomeWorld(), worldID);
 }
 
 bool winCharacterEditor::SaveCharacter()
@@ -87,7 +76,7 @@ bool winCharacterEditor::SaveCharacter()
     const QString name = Trimmed(txtCharacterName());
     if (!RequireText(name, txtCharacterName(), QStringLiteral("Character name is required.")))
         return false;
-    const qint64 worldID = mWorlds.ChosenWorld(popupHomeWorld());
+    const qint64 worldID = mWorlds.ChosenRecord(popupHomeWorld());
     return WriteRecord("UPDATE Characters SET Name = ?, Role = ?, "
                        "Faction = ?, Physical_Desc = ?, Core_Wound = ?, "
                        "Home_World_ID = ? WHERE ID = ?",

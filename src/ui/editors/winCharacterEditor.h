@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/editors/EditorWindow.h"
-#include "ui/editors/WorldChoiceList.h"
+#include "ui/editors/RecordChoiceList.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -48,5 +48,5 @@ private:
     void PopulateWorlds(qint64 worldID);
     bool SaveCharacter();
 
-    WorldChoiceList mWorlds;
+    RecordChoiceList mWorlds = RecordChoiceList::Worlds();
 };

@@ -16,28 +16,25 @@ winInventoryEditor::winInventoryEditor(QWidget* parent) : EditorWindow(parent)
 
 void winInventoryEditor::CreateControls()
 {
-    lblItem = AddLabel("lblItem", QStringLiteral("Item Name"), {20, 20, 200, 20});
-    txtItem = AddTextField("txtItem", {20, 42, 520, 24});
-    lblOwner = AddLabel("lblOwner", QStringLiteral("Owner"), {20, 80, 200, 20});
-    txtOwner = AddTextField("txtOwner", {20, 102, 520, 24});
-    lblLocation = AddLabel("lblLocation", QStringLiteral("Location"), {20, 140, 200, 20});
-    txtLocation = AddTextField("txtLocation", {20, 162, 520, 24});
-    lblNotes = AddLabel("lblNotes", QStringLiteral("Notes"), {20, 200, 200, 20});
-    txtNotes = AddTextArea("txtNotes", {20, 222, 520, 140}, true);
-    btnSave = AddButton("btnSave", QStringLiteral("Save"), {360, 370, 90, 30});
-    connect(btnSave, &QPushButton::clicked, this, &winInventoryEditor::btnSave_Pressed);
-    btnCancel = AddButton("btnCancel", QStringLiteral("Cancel"), {460, 370, 80, 30});
-    connect(btnCancel, &QPushButton::clicked, this, &winInventoryEditor::btnCancel_Pressed);
-    SetDialogButtons(btnSave, btnCancel);
+    AddLabel("lblItem", QStringLiteral("Item Name"), {20, 20, 200, 20});
+    AddTextField("txtItem", {20, 42, 520, 24});
+    AddLabel("lblOwner", QStringLiteral("Owner"), {20, 80, 200, 20});
+    AddTextField("txtOwner", {20, 102, 520, 24});
+    AddLabel("lblLocation", QStringLiteral("Location"), {20, 140, 200, 20});
+    AddTextField("txtLocation", {20, 162, 520, 24});
+    AddLabel("lblNotes", QStringLiteral("Notes"), {20, 200, 200, 20});
+    AddTextArea("txtNotes", {20, 222, 520, 140}, true);
+    QPushButton* save = AddButton("btnSave", QStringLiteral("Save"), {360, 370, 90, 30});
+    connect(save, &QPushButton::clicked, this, &winInventoryEditor::btnSave_Pressed);
+    QPushButton* cancel = AddButton("btnCancel", QStringLiteral("Cancel"), {460, 370, 80, 30});
+    connect(cancel, &QPushButton::clicked, this, &winInventoryEditor::btnCancel_Pressed);
+    SetDialogButtons(save, cancel);
 }
 
 bool winInventoryEditor::EditInventoryItem(SQLite::Database* db, qint64 recordID)
 {
-    if (!EditRecord(db, recordID, QStringLiteral("Inventory Item"),
-                    [&] { return LoadInventoryItem(); }))
-        return false;
-    ShowModal();
-    return mSaved;
+    return OpenEditor(db, recordID, QStringLiteral("Inventory Item"),
+                      [this] { return LoadInventoryItem(); });
 }
 
 bool winInventoryEditor::LoadInventoryItem()
@@ -45,10 +42,10 @@ bool winInventoryEditor::LoadInventoryItem()
     return LoadRecord(
         "SELECT Item_Name, Owner, Location, Notes FROM Inventory WHERE ID = ?",
         [this](SQLite::Statement& row) {
-            txtItem->setText(ColumnText(row.getColumn("Item_Name")));
-            txtOwner->setText(ColumnText(row.getColumn("Owner")));
-            txtLocation->setText(ColumnText(row.getColumn("Location")));
-            SetAreaText(txtNotes, ColumnText(row.getColumn("Notes")));
+            txtItem()->setText(ColumnText(row.getColumn("Item_Name")));
+            txtOwner()->setText(ColumnText(row.getColumn("Owner")));
+            txtLocation()->setText(ColumnText(row.getColumn("Location")));
+            SetAreaText(txtNotes(), ColumnText(row.getColumn("Notes")));
         },
         QStringLiteral("Unable to load inventory item: "));
 }
@@ -57,13 +54,13 @@ bool winInventoryEditor::SaveInventoryItem()
 {
     if (!mDB)
         return false;
-    const QString itemName = Trimmed(txtItem);
-    if (!RequireText(itemName, txtItem, QStringLiteral("Item name is required.")))
+    const QString itemName = Trimmed(txtItem());
+    if (!RequireText(itemName, txtItem(), QStringLiteral("Item name is required.")))
         return false;
     return WriteRecord(
         "UPDATE Inventory SET Item_Name = ?, Owner = ?, Location = ?, Notes = ? WHERE ID = ?",
         "INSERT INTO Inventory (Item_Name, Owner, Location, Notes) VALUES (?, ?, ?, ?)",
-        {itemName, Trimmed(txtOwner), Trimmed(txtLocation), Trimmed(txtNotes)},
+        {itemName, Trimmed(txtOwner()), Trimmed(txtLocation()), Trimmed(txtNotes())},
         QStringLiteral("Unable to save inventory item: "));
 }
 

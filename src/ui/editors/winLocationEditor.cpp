@@ -37,18 +37,9 @@ void winLocationEditor::CreateControls()
 bool winLocationEditor::EditLocation(SQLite::Database* db, qint64 recordID)
 {
     qint64 worldID = 0;
-    if (!EditRecord(db, recordID, QStringLiteral("Location"),
-                    [&] { return LoadLocation(worldID); }))
-        return false;
-    if (recordID == 0) {
-        txtLocationName()->setText(QString());
-        txtGeography()->setText(QString());
-        txtClimate()->setText(QString());
-        txtCulture()->setPlainText(QString());
-    }
-    PopulateWorlds(worldID);
-    ShowModal();
-    return mSaved;
+    return OpenEditor(
+        db, recordID, QStringLiteral("Location"), [&] { return LoadLocation(worldID); },
+        [&] { PopulateWorlds(worldID); });
 }
 
 void winLocationEditor::btnSave_Pressed() { CloseIfSaved(SaveLocation()); }
@@ -71,7 +62,7 @@ bool winLocationEditor::LoadLocation(qint64& worldID)
 
 void winLocationEditor::PopulateWorlds(qint64 worldID)
 {
-    mWorlds.Fill(mDB, popupWorld(), worldID, [this](const QString& text) { ShowMessage(text); });
+    FillChoiceList(mWorlds, popupWorld(), worldID);
 }
 
 bool winLocationEditor::SaveLocation()
@@ -81,7 +72,7 @@ bool winLocationEditor::SaveLocation()
     const QString name = Trimmed(txtLocationName());
     if (!RequireText(name, txtLocationName(), QStringLiteral("Location name is required.")))
         return false;
-    const qint64 worldID = mWorlds.ChosenWorld(popupWorld());
+    const qint64 worldID = mWorlds.ChosenRecord(popupWorld());
     return WriteRecord("UPDATE Locations SET World_ID = ?, Name = ?, "
                        "Geography = ?, Climate = ?, Culture_Notes = ? "
                        "WHERE ID = ?",

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/editors/EditorWindow.h"
-#include "ui/editors/WorldChoiceList.h"
+#include "ui/editors/RecordChoiceList.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -46,5 +46,5 @@ private:
     void PopulateWorlds(qint64 worldID);
     bool SaveLocation();
 
-    WorldChoiceList mWorlds;
+    RecordChoiceList mWorlds = RecordChoiceList::Worlds();
 };

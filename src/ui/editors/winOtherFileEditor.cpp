@@ -20,27 +20,25 @@ winOtherFileEditor::winOtherFileEditor(QWidget* parent) : EditorWindow(parent)
 
 void winOtherFileEditor::CreateControls()
 {
-    lblFileName = AddLabel("lblFileName", QStringLiteral("File Name"), {20, 20, 120, 20});
-    txtFileName = AddTextField("txtFileName", {20, 42, 560, 24});
-    lblFilePath = AddLabel("lblFilePath", QStringLiteral("File Location"), {20, 80, 200, 20});
-    txtFilePath = AddTextField("txtFilePath", {20, 102, 470, 24});
-    btnBrowse = AddButton("btnBrowse", QStringLiteral("Browse..."), {500, 102, 80, 24});
-    connect(btnBrowse, &QPushButton::clicked, this, &winOtherFileEditor::btnBrowse_Pressed);
-    lblDescription = AddLabel("lblDescription", QStringLiteral("Description"), {20, 140, 200, 20});
-    txtDescription = AddTextArea("txtDescription", {20, 162, 560, 130}, true);
-    btnSave = AddButton("btnSave", QStringLiteral("Save"), {400, 310, 80, 30});
-    connect(btnSave, &QPushButton::clicked, this, &winOtherFileEditor::btnSave_Pressed);
-    btnCancel = AddButton("btnCancel", QStringLiteral("Cancel"), {500, 310, 80, 30});
-    connect(btnCancel, &QPushButton::clicked, this, &winOtherFileEditor::btnCancel_Pressed);
-    SetDialogButtons(btnSave, btnCancel);
+    AddLabel("lblFileName", QStringLiteral("File Name"), {20, 20, 120, 20});
+    AddTextField("txtFileName", {20, 42, 560, 24});
+    AddLabel("lblFilePath", QStringLiteral("File Location"), {20, 80, 200, 20});
+    AddTextField("txtFilePath", {20, 102, 470, 24});
+    QPushButton* browse = AddButton("btnBrowse", QStringLiteral("Browse..."), {500, 102, 80, 24});
+    connect(browse, &QPushButton::clicked, this, &winOtherFileEditor::btnBrowse_Pressed);
+    AddLabel("lblDescription", QStringLiteral("Description"), {20, 140, 200, 20});
+    AddTextArea("txtDescription", {20, 162, 560, 130}, true);
+    QPushButton* save = AddButton("btnSave", QStringLiteral("Save"), {400, 310, 80, 30});
+    connect(save, &QPushButton::clicked, this, &winOtherFileEditor::btnSave_Pressed);
+    QPushButton* cancel = AddButton("btnCancel", QStringLiteral("Cancel"), {500, 310, 80, 30});
+    connect(cancel, &QPushButton::clicked, this, &winOtherFileEditor::btnCancel_Pressed);
+    SetDialogButtons(save, cancel);
 }
 
 bool winOtherFileEditor::EditOtherFile(SQLite::Database* db, qint64 recordID)
 {
-    if (!EditRecord(db, recordID, QStringLiteral("Other File"), [&] { return LoadOtherFile(); }))
-        return false;
-    ShowModal();
-    return mSaved;
+    return OpenEditor(db, recordID, QStringLiteral("Other File"),
+                      [this] { return LoadOtherFile(); });
 }
 
 bool winOtherFileEditor::LoadOtherFile()
@@ -48,9 +46,9 @@ bool winOtherFileEditor::LoadOtherFile()
     return LoadRecord(
         "SELECT File_Name, File_Path, Description FROM Other_Files WHERE ID = ?",
         [this](SQLite::Statement& row) {
-            txtFileName->setText(ColumnText(row.getColumn("File_Name")));
-            txtFilePath->setText(ColumnText(row.getColumn("File_Path")));
-            SetAreaText(txtDescription, ColumnText(row.getColumn("Description")));
+            txtFileName()->setText(ColumnText(row.getColumn("File_Name")));
+            txtFilePath()->setText(ColumnText(row.getColumn("File_Path")));
+            SetAreaText(txtDescription(), ColumnText(row.getColumn("Description")));
         },
         QStringLiteral("Unable to load file entry: "));
 }
@@ -59,16 +57,16 @@ bool winOtherFileEditor::SaveOtherFile()
 {
     if (!mDB)
         return false;
-    const QString fileName = Trimmed(txtFileName);
-    if (!RequireText(fileName, txtFileName, QStringLiteral("File name is required.")))
+    const QString fileName = Trimmed(txtFileName());
+    if (!RequireText(fileName, txtFileName(), QStringLiteral("File name is required.")))
         return false;
-    const QString filePath = Trimmed(txtFilePath);
-    if (!RequireText(filePath, txtFilePath, QStringLiteral("File location is required.")))
+    const QString filePath = Trimmed(txtFilePath());
+    if (!RequireText(filePath, txtFilePath(), QStringLiteral("File location is required.")))
         return false;
     return WriteRecord(
         "UPDATE Other_Files SET File_Name = ?, File_Path = ?, Description = ? WHERE ID = ?",
         "INSERT INTO Other_Files (File_Name, File_Path, Description) VALUES (?, ?, ?)",
-        {fileName, filePath, Trimmed(txtDescription)},
+        {fileName, filePath, Trimmed(txtDescription())},
         QStringLiteral("Unable to save file entry: "));
 }
 
@@ -81,9 +79,9 @@ void winOtherFileEditor::btnBrowse_Pressed()
     if (!file.exists())
         return;
     // The location is the path the Open command will hand to the system.
-    txtFilePath->setText(QDir::toNativeSeparators(file.absoluteFilePath()));
-    if (Trimmed(txtFileName).isEmpty())
-        txtFileName->setText(file.fileName());
+    txtFilePath()->setText(QDir::toNativeSeparators(file.absoluteFilePath()));
+    if (Trimmed(txtFileName()).isEmpty())
+        txtFileName()->setText(file.fileName());
 }
 
 void winOtherFileEditor::btnSave_Pressed() { CloseIfSaved(SaveOtherFile()); }

@@ -2,10 +2,10 @@
 
 #include "ui/editors/EditorWindow.h"
 
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 // The modal window that adds or edits one reference to a file outside the
 // mythfolio: its name, its location on disk and a description.
@@ -13,6 +13,16 @@ class winOtherFileEditor : public EditorWindow {
     Q_OBJECT
 public:
     explicit winOtherFileEditor(QWidget* parent = nullptr);
+
+    QLabel* lblFileName() const { return Control<QLabel>("lblFileName"); }
+    QLineEdit* txtFileName() const { return Control<QLineEdit>("txtFileName"); }
+    QLabel* lblFilePath() const { return Control<QLabel>("lblFilePath"); }
+    QLineEdit* txtFilePath() const { return Control<QLineEdit>("txtFilePath"); }
+    QPushButton* btnBrowse() const { return Control<QPushButton>("btnBrowse"); }
+    QLabel* lblDescription() const { return Control<QLabel>("lblDescription"); }
+    QPlainTextEdit* txtDescription() const { return Control<QPlainTextEdit>("txtDescription"); }
+    QPushButton* btnSave() const { return Control<QPushButton>("btnSave"); }
+    QPushButton* btnCancel() const { return Control<QPushButton>("btnCancel"); }
 
     // Shows the window for the entry recordID (0 for a new one); true when it
     // was saved. False without showing the window when the entry cannot be read.
@@ -27,14 +37,4 @@ private:
     void CreateControls();
     bool LoadOtherFile();
     bool SaveOtherFile();
-
-    QLabel* lblFileName = nullptr;
-    QLineEdit* txtFileName = nullptr;
-    QLabel* lblFilePath = nullptr;
-    QLineEdit* txtFilePath = nullptr;
-    QPushButton* btnBrowse = nullptr;
-    QLabel* lblDescription = nullptr;
-    QPlainTextEdit* txtDescription = nullptr;
-    QPushButton* btnSave = nullptr;
-    QPushButton* btnCancel = nullptr;
 };

@@ -16,28 +16,26 @@ winPlotPointEditor::winPlotPointEditor(QWidget* parent) : EditorWindow(parent)
 
 void winPlotPointEditor::CreateControls()
 {
-    lblTitle = AddLabel("lblTitle", QStringLiteral("Title"), {20, 20, 200, 20});
-    txtTitle = AddTextField("txtTitle", {20, 42, 520, 24});
+    AddLabel("lblTitle", QStringLiteral("Title"), {20, 20, 200, 20});
+    AddTextField("txtTitle", {20, 42, 520, 24});
     // Act and POV share one row.
-    lblAct = AddLabel("lblAct", QStringLiteral("Act"), {20, 80, 200, 20});
-    txtAct = AddTextField("txtAct", {20, 102, 200, 24});
-    lblPOV = AddLabel("lblPOV", QStringLiteral("POV"), {240, 80, 140, 20});
-    txtPOV = AddTextField("txtPOV", {240, 102, 300, 24});
-    lblSummary = AddLabel("lblSummary", QStringLiteral("Summary"), {20, 140, 200, 20});
-    txtSummary = AddTextArea("txtSummary", {20, 162, 520, 220}, true);
-    btnSave = AddButton("btnSave", QStringLiteral("Save"), {360, 410, 90, 30});
-    connect(btnSave, &QPushButton::clicked, this, &winPlotPointEditor::btnSave_Pressed);
-    btnCancel = AddButton("btnCancel", QStringLiteral("Cancel"), {460, 410, 80, 30});
-    connect(btnCancel, &QPushButton::clicked, this, &winPlotPointEditor::btnCancel_Pressed);
-    SetDialogButtons(btnSave, btnCancel);
+    AddLabel("lblAct", QStringLiteral("Act"), {20, 80, 200, 20});
+    AddTextField("txtAct", {20, 102, 200, 24});
+    AddLabel("lblPOV", QStringLiteral("POV"), {240, 80, 140, 20});
+    AddTextField("txtPOV", {240, 102, 300, 24});
+    AddLabel("lblSummary", QStringLiteral("Summary"), {20, 140, 200, 20});
+    AddTextArea("txtSummary", {20, 162, 520, 220}, true);
+    QPushButton* save = AddButton("btnSave", QStringLiteral("Save"), {360, 410, 90, 30});
+    connect(save, &QPushButton::clicked, this, &winPlotPointEditor::btnSave_Pressed);
+    QPushButton* cancel = AddButton("btnCancel", QStringLiteral("Cancel"), {460, 410, 80, 30});
+    connect(cancel, &QPushButton::clicked, this, &winPlotPointEditor::btnCancel_Pressed);
+    SetDialogButtons(save, cancel);
 }
 
 bool winPlotPointEditor::EditPlotPoint(SQLite::Database* db, qint64 recordID)
 {
-    if (!EditRecord(db, recordID, QStringLiteral("Plot Point"), [&] { return LoadPlotPoint(); }))
-        return false;
-    ShowModal();
-    return mSaved;
+    return OpenEditor(db, recordID, QStringLiteral("Plot Point"),
+                      [this] { return LoadPlotPoint(); });
 }
 
 bool winPlotPointEditor::LoadPlotPoint()
@@ -45,10 +43,10 @@ bool winPlotPointEditor::LoadPlotPoint()
     return LoadRecord(
         "SELECT Title, Act, POV, Summary FROM Plot_Points WHERE ID = ?",
         [this](SQLite::Statement& row) {
-            txtTitle->setText(ColumnText(row.getColumn("Title")));
-            txtAct->setText(ColumnText(row.getColumn("Act")));
-            txtPOV->setText(ColumnText(row.getColumn("POV")));
-            SetAreaText(txtSummary, ColumnText(row.getColumn("Summary")));
+            txtTitle()->setText(ColumnText(row.getColumn("Title")));
+            txtAct()->setText(ColumnText(row.getColumn("Act")));
+            txtPOV()->setText(ColumnText(row.getColumn("POV")));
+            SetAreaText(txtSummary(), ColumnText(row.getColumn("Summary")));
         },
         QStringLiteral("Unable to load plot point: "));
 }
@@ -57,13 +55,13 @@ bool winPlotPointEditor::SavePlotPoint()
 {
     if (!mDB)
         return false;
-    const QString title = Trimmed(txtTitle);
-    if (!RequireText(title, txtTitle, QStringLiteral("Title is required.")))
+    const QString title = Trimmed(txtTitle());
+    if (!RequireText(title, txtTitle(), QStringLiteral("Title is required.")))
         return false;
     return WriteRecord(
         "UPDATE Plot_Points SET Title = ?, Act = ?, POV = ?, Summary = ? WHERE ID = ?",
         "INSERT INTO Plot_Points (Title, Act, POV, Summary) VALUES (?, ?, ?, ?)",
-        {title, Trimmed(txtAct), Trimmed(txtPOV), Trimmed(txtSummary)},
+        {title, Trimmed(txtAct()), Trimmed(txtPOV()), Trimmed(txtSummary())},
         QStringLiteral("Unable to save plot point: "));
 }
 

@@ -89,12 +89,8 @@ bool winStructuredEntryEditor::EditEntry(SQLite::Database* db, qint64 section, q
     mTableName = IsStructuredSection(section) ? TableNameForSection(section) : QString();
 
     ConfigureForSection();
-    if (!EditRecord(db, recordID, SectionSingularName(mSectionID), [this] { return LoadEntry(); }))
-        return false;
-    if (recordID == 0)
-        ClearEntry();
-    ShowModal();
-    return mSaved;
+    return OpenEditor(db, recordID, SectionSingularName(mSectionID),
+                      [this] { return LoadEntry(); });
 }
 
 void winStructuredEntryEditor::ConfigureForSection()
@@ -106,16 +102,6 @@ void winStructuredEntryEditor::ConfigureForSection()
     lblDetails()->setText(QStringLiteral("Details"));
     txtCategory()->setPlaceholderText(StructuredExampleText(mSectionID));
     txtTitle()->setPlaceholderText(SectionSingularName(mSectionID));
-    setWindowTitle(SectionSingularName(mSectionID));
-}
-
-void winStructuredEntryEditor::ClearEntry()
-{
-    txtCategory()->clear();
-    txtTitle()->clear();
-    txtFocus()->clear();
-    txtSummary()->clear();
-    txtDetails()->clear();
 }
 
 // A stored entry that cannot be read is not shown as an empty form, which a

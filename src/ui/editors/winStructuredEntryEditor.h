@@ -46,7 +46,6 @@ private:
     void CreateControls();
 
     void ConfigureForSection();
-    void ClearEntry();
     bool LoadEntry();
     bool SaveEntry();
 };

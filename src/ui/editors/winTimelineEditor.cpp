@@ -17,28 +17,25 @@ winTimelineEditor::winTimelineEditor(QWidget* parent) : EditorWindow(parent)
 
 void winTimelineEditor::CreateControls()
 {
-    lblTitle = AddLabel("lblTitle", QStringLiteral("Event Title"), {20, 20, 200, 20});
-    txtTitle = AddTextField("txtTitle", {20, 42, 520, 24});
-    lblDate = AddLabel("lblDate", QStringLiteral("Event Date"), {20, 80, 200, 20});
-    txtDate = AddTextField("txtDate", {20, 102, 520, 24});
-    lblOrder = AddLabel("lblOrder", QStringLiteral("Order Index"), {20, 140, 200, 20});
-    txtOrder = AddTextField("txtOrder", {20, 162, 150, 24});
-    lblDescription = AddLabel("lblDescription", QStringLiteral("Description"), {20, 200, 200, 20});
-    txtDescription = AddTextArea("txtDescription", {20, 222, 520, 150}, true);
-    btnSave = AddButton("btnSave", QStringLiteral("Save"), {360, 392, 90, 30});
-    connect(btnSave, &QPushButton::clicked, this, &winTimelineEditor::btnSave_Pressed);
-    btnCancel = AddButton("btnCancel", QStringLiteral("Cancel"), {460, 392, 80, 30});
-    connect(btnCancel, &QPushButton::clicked, this, &winTimelineEditor::btnCancel_Pressed);
-    SetDialogButtons(btnSave, btnCancel);
+    AddLabel("lblTitle", QStringLiteral("Event Title"), {20, 20, 200, 20});
+    AddTextField("txtTitle", {20, 42, 520, 24});
+    AddLabel("lblDate", QStringLiteral("Event Date"), {20, 80, 200, 20});
+    AddTextField("txtDate", {20, 102, 520, 24});
+    AddLabel("lblOrder", QStringLiteral("Order Index"), {20, 140, 200, 20});
+    AddTextField("txtOrder", {20, 162, 150, 24});
+    AddLabel("lblDescription", QStringLiteral("Description"), {20, 200, 200, 20});
+    AddTextArea("txtDescription", {20, 222, 520, 150}, true);
+    QPushButton* save = AddButton("btnSave", QStringLiteral("Save"), {360, 392, 90, 30});
+    connect(save, &QPushButton::clicked, this, &winTimelineEditor::btnSave_Pressed);
+    QPushButton* cancel = AddButton("btnCancel", QStringLiteral("Cancel"), {460, 392, 80, 30});
+    connect(cancel, &QPushButton::clicked, this, &winTimelineEditor::btnCancel_Pressed);
+    SetDialogButtons(save, cancel);
 }
 
 bool winTimelineEditor::EditTimelineEvent(SQLite::Database* db, qint64 recordID)
 {
-    if (!EditRecord(db, recordID, QStringLiteral("Timeline Event"),
-                    [&] { return LoadTimelineEvent(); }))
-        return false;
-    ShowModal();
-    return mSaved;
+    return OpenEditor(db, recordID, QStringLiteral("Timeline Event"),
+                      [this] { return LoadTimelineEvent(); });
 }
 
 bool winTimelineEditor::LoadTimelineEvent()
@@ -46,11 +43,11 @@ bool winTimelineEditor::LoadTimelineEvent()
     return LoadRecord(
         "SELECT Event_Title, Event_Date, Order_Index, Description FROM Timeline WHERE ID = ?",
         [this](SQLite::Statement& row) {
-            txtTitle->setText(ColumnText(row.getColumn("Event_Title")));
-            txtDate->setText(ColumnText(row.getColumn("Event_Date")));
+            txtTitle()->setText(ColumnText(row.getColumn("Event_Title")));
+            txtDate()->setText(ColumnText(row.getColumn("Event_Date")));
             // Plain decimal digits, never grouped by the locale; NULL reads as 0.
-            txtOrder->setText(QString::number(row.getColumn("Order_Index").getInt64()));
-            SetAreaText(txtDescription, ColumnText(row.getColumn("Description")));
+            txtOrder()->setText(QString::number(row.getColumn("Order_Index").getInt64()));
+            SetAreaText(txtDescription(), ColumnText(row.getColumn("Description")));
         },
         QStringLiteral("Unable to load timeline event: "));
 }
@@ -70,15 +67,15 @@ bool winTimelineEditor::SaveTimelineEvent()
 {
     if (!mDB)
         return false;
-    const QString title = Trimmed(txtTitle);
-    if (!RequireText(title, txtTitle, QStringLiteral("Event title is required.")))
+    const QString title = Trimmed(txtTitle());
+    if (!RequireText(title, txtTitle(), QStringLiteral("Event title is required.")))
         return false;
-    const QString date = Trimmed(txtDate);
-    const QString description = Trimmed(txtDescription);
-    const std::optional<qint64> order = ParseOrder(Trimmed(txtOrder));
+    const QString date = Trimmed(txtDate());
+    const QString description = Trimmed(txtDescription());
+    const std::optional<qint64> order = ParseOrder(Trimmed(txtOrder()));
     if (!order) {
         ShowMessage(QStringLiteral("Order must be a number."));
-        txtOrder->setFocus();
+        txtOrder()->setFocus();
         return false;
     }
     return WriteRecord("UPDATE Timeline SET Event_Title = ?, Event_Date = ?, Description = ?, "

@@ -31,15 +31,7 @@ void winWorldEditor::CreateControls()
 
 bool winWorldEditor::EditWorld(SQLite::Database* db, qint64 recordID)
 {
-    if (!EditRecord(db, recordID, QStringLiteral("World"), [&] { return LoadWorld(); }))
-        return false;
-    if (recordID == 0) {
-        txtName()->setText(QString());
-        txtSystem()->setText(QString());
-        txtSummary()->setPlainText(QString());
-    }
-    ShowModal();
-    return mSaved;
+    return OpenEditor(db, recordID, QStringLiteral("World"), [this] { return LoadWorld(); });
 }
 
 void winWorldEditor::btnSave_Pressed() { CloseIfSaved(SaveWorld()); }

@@ -16,27 +16,25 @@ winWorldRuleEditor::winWorldRuleEditor(QWidget* parent) : EditorWindow(parent)
 
 void winWorldRuleEditor::CreateControls()
 {
-    lblCategory = AddLabel("lblCategory", QStringLiteral("Category"), {20, 20, 200, 20});
-    txtCategory = AddTextField("txtCategory", {20, 42, 520, 24});
-    lblRuleName = AddLabel("lblRuleName", QStringLiteral("Rule Name"), {20, 80, 200, 20});
-    txtRuleName = AddTextField("txtRuleName", {20, 102, 520, 24});
-    lblEffect = AddLabel("lblEffect", QStringLiteral("Effect"), {20, 140, 200, 20});
-    txtEffect = AddTextArea("txtEffect", {20, 162, 520, 120}, true);
-    lblLimitations = AddLabel("lblLimitations", QStringLiteral("Limitations"), {20, 300, 200, 20});
-    txtLimitations = AddTextArea("txtLimitations", {20, 322, 520, 110}, true);
-    btnSave = AddButton("btnSave", QStringLiteral("Save"), {360, 450, 90, 30});
-    connect(btnSave, &QPushButton::clicked, this, &winWorldRuleEditor::btnSave_Pressed);
-    btnCancel = AddButton("btnCancel", QStringLiteral("Cancel"), {460, 450, 80, 30});
-    connect(btnCancel, &QPushButton::clicked, this, &winWorldRuleEditor::btnCancel_Pressed);
-    SetDialogButtons(btnSave, btnCancel);
+    AddLabel("lblCategory", QStringLiteral("Category"), {20, 20, 200, 20});
+    AddTextField("txtCategory", {20, 42, 520, 24});
+    AddLabel("lblRuleName", QStringLiteral("Rule Name"), {20, 80, 200, 20});
+    AddTextField("txtRuleName", {20, 102, 520, 24});
+    AddLabel("lblEffect", QStringLiteral("Effect"), {20, 140, 200, 20});
+    AddTextArea("txtEffect", {20, 162, 520, 120}, true);
+    AddLabel("lblLimitations", QStringLiteral("Limitations"), {20, 300, 200, 20});
+    AddTextArea("txtLimitations", {20, 322, 520, 110}, true);
+    QPushButton* save = AddButton("btnSave", QStringLiteral("Save"), {360, 450, 90, 30});
+    connect(save, &QPushButton::clicked, this, &winWorldRuleEditor::btnSave_Pressed);
+    QPushButton* cancel = AddButton("btnCancel", QStringLiteral("Cancel"), {460, 450, 80, 30});
+    connect(cancel, &QPushButton::clicked, this, &winWorldRuleEditor::btnCancel_Pressed);
+    SetDialogButtons(save, cancel);
 }
 
 bool winWorldRuleEditor::EditWorldRule(SQLite::Database* db, qint64 recordID)
 {
-    if (!EditRecord(db, recordID, QStringLiteral("World Rule"), [&] { return LoadWorldRule(); }))
-        return false;
-    ShowModal();
-    return mSaved;
+    return OpenEditor(db, recordID, QStringLiteral("World Rule"),
+                      [this] { return LoadWorldRule(); });
 }
 
 bool winWorldRuleEditor::LoadWorldRule()
@@ -44,10 +42,10 @@ bool winWorldRuleEditor::LoadWorldRule()
     return LoadRecord(
         "SELECT Category, Rule_Name, Effect, Limitations FROM World_Rules WHERE ID = ?",
         [this](SQLite::Statement& row) {
-            txtCategory->setText(ColumnText(row.getColumn("Category")));
-            txtRuleName->setText(ColumnText(row.getColumn("Rule_Name")));
-            SetAreaText(txtEffect, ColumnText(row.getColumn("Effect")));
-            SetAreaText(txtLimitations, ColumnText(row.getColumn("Limitations")));
+            txtCategory()->setText(ColumnText(row.getColumn("Category")));
+            txtRuleName()->setText(ColumnText(row.getColumn("Rule_Name")));
+            SetAreaText(txtEffect(), ColumnText(row.getColumn("Effect")));
+            SetAreaText(txtLimitations(), ColumnText(row.getColumn("Limitations")));
         },
         QStringLiteral("Unable to load world rule: "));
 }
@@ -56,15 +54,15 @@ bool winWorldRuleEditor::SaveWorldRule()
 {
     if (!mDB)
         return false;
-    const QString category = Trimmed(txtCategory);
-    const QString ruleName = Trimmed(txtRuleName);
-    if (!RequireText(ruleName, txtRuleName, QStringLiteral("Rule name is required.")))
+    const QString category = Trimmed(txtCategory());
+    const QString ruleName = Trimmed(txtRuleName());
+    if (!RequireText(ruleName, txtRuleName(), QStringLiteral("Rule name is required.")))
         return false;
     return WriteRecord("UPDATE World_Rules SET Category = ?, Rule_Name = ?, Effect = ?, "
                        "Limitations = ? WHERE ID = ?",
                        "INSERT INTO World_Rules (Category, Rule_Name, Effect, Limitations) "
                        "VALUES (?, ?, ?, ?)",
-                       {category, ruleName, Trimmed(txtEffect), Trimmed(txtLimitations)},
+                       {category, ruleName, Trimmed(txtEffect()), Trimmed(txtLimitations())},
                        QStringLiteral("Unable to save world rule: "));
 }
 

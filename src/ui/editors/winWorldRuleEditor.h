@@ -2,16 +2,27 @@
 
 #include "ui/editors/EditorWindow.h"
 
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 // The modal window that adds or edits one world rule.
 class winWorldRuleEditor : public EditorWindow {
     Q_OBJECT
 public:
     explicit winWorldRuleEditor(QWidget* parent = nullptr);
+
+    QLabel* lblCategory() const { return Control<QLabel>("lblCategory"); }
+    QLineEdit* txtCategory() const { return Control<QLineEdit>("txtCategory"); }
+    QLabel* lblRuleName() const { return Control<QLabel>("lblRuleName"); }
+    QLineEdit* txtRuleName() const { return Control<QLineEdit>("txtRuleName"); }
+    QLabel* lblEffect() const { return Control<QLabel>("lblEffect"); }
+    QPlainTextEdit* txtEffect() const { return Control<QPlainTextEdit>("txtEffect"); }
+    QLabel* lblLimitations() const { return Control<QLabel>("lblLimitations"); }
+    QPlainTextEdit* txtLimitations() const { return Control<QPlainTextEdit>("txtLimitations"); }
+    QPushButton* btnSave() const { return Control<QPushButton>("btnSave"); }
+    QPushButton* btnCancel() const { return Control<QPushButton>("btnCancel"); }
 
     // Shows the window for the rule recordID (0 for a new one); true when it
     // was saved. False without showing the window when the rule cannot be read.
@@ -25,15 +36,4 @@ private:
     void CreateControls();
     bool LoadWorldRule();
     bool SaveWorldRule();
-
-    QLabel* lblCategory = nullptr;
-    QLineEdit* txtCategory = nullptr;
-    QLabel* lblRuleName = nullptr;
-    QLineEdit* txtRuleName = nullptr;
-    QLabel* lblEffect = nullptr;
-    QPlainTextEdit* txtEffect = nullptr;
-    QLabel* lblLimitations = nullptr;
-    QPlainTextEdit* txtLimitations = nullptr;
-    QPushButton* btnSave = nullptr;
-    QPushButton* btnCancel = nullptr;
 };
