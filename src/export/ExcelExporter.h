@@ -6,7 +6,6 @@
 #include <xlsxwriter.h>
 
 #include <functional>
-#include <string>
 #include <vector>
 
 class ExcelWorkbook;
@@ -27,13 +26,8 @@ public:
     void Write(const QString& path);
 
 private:
-    struct SheetColumn {
-        QString caption;
-        double width;
-    };
-    // The cells of the current result row, in column order: QString for a text
-    // cell, double for a number cell.
-    using RowReader = std::function<QVariantList(SQLite::Statement& row)>;
+    // Everything but opening and closing the file: the eighteen sheets.
+    void WriteWorkbook(ExcelWorkbook& workbook);
 
     void ExportStoryProfileToExcel(ExcelWorkbook& workbook);
     void ExportWorldsToExcel(ExcelWorkbook& workbook);
@@ -48,16 +42,25 @@ private:
     void ExportOtherFilesToExcel(ExcelWorkbook& workbook);
     void ExportEntryLinksToExcel(ExcelWorkbook& workbook);
 
-    lxw_worksheet* AddSheetWithHeader(ExcelWorkbook& workbook, const QString& name,
-                                      const std::vector<SheetColumn>& columns);
+    struct SheetColumn {
+        QString caption;
+        double width;
+    };
+    // The cells of the current result row, in column order: QString for a text
+    // cell, double for a number cell.
+    using RowReader = std::function<QVariantList(SQLite::Statement& row)>;
+    // One section of records: what differs between the sheet writers.
+    struct RecordSection;
+
     // A sheet of one query, one row per result row. A database failure is
     // written on the sheet's first free row and the export goes on.
-    void WriteQuerySheet(ExcelWorkbook& workbook, const QString& name,
-                         const std::vector<SheetColumn>& columns, const std::string& query,
-                         const RowReader& readRow);
-    void WriteTextSheet(ExcelWorkbook& workbook, const QString& name,
-                        const std::vector<SheetColumn>& columns, const std::string& query);
+    void ExportRecordsToExcel(ExcelWorkbook& workbook, const RecordSection& section);
+    static QVariantList ReadTextCells(SQLite::Statement& row);
+    static QVariantList ReadTimelineCells(SQLite::Statement& row);
     QVariantList ReadEntryLinkCells(SQLite::Statement& row);
+
+    lxw_worksheet* AddSheetWithHeader(ExcelWorkbook& workbook, const QString& name,
+                                      const std::vector<SheetColumn>& columns);
 
     SQLite::Database& mDB;
 };

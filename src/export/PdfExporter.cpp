@@ -6,6 +6,7 @@
 #include "export/PdfInfo.h"
 #include "export/PdfLayout.h"
 #include "export/PdfPainterCanvas.h"
+#include "export/SectionRecord.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
@@ -15,6 +16,7 @@
 #include <QPdfWriter>
 
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -58,6 +60,17 @@ private:
 };
 
 } // namespace
+
+struct PdfExporter::RecordSection {
+    QString heading;
+    std::string query;
+    // The record's title and its fields; a field whose value is blank is
+    // left out.
+    SectionRecord::Reader readRecord;
+    // The gap after each record, in line spacings.
+    double gapLines;
+    QString errorPrefix;
+};
 
 PdfExporter::PdfExporter(SQLite::Database& db, const QString& dataFileDisplayName)
     : mDB(db), mDisplayName(dataFileDisplayName)
@@ -118,186 +131,155 @@ void PdfExporter::ExportStoryProfileToPDF(PdfLayout& layout)
 
 void PdfExporter::ExportWorldsToPDF(PdfLayout& layout)
 {
-    WriteSection(
-        layout, QStringLiteral("Worlds"),
-        "SELECT Name, System_Or_Galaxy, Lore_Summary FROM Worlds ORDER BY Name",
-        ReadColumns(0, {{QStringLiteral("System/Galaxy"), 1}, {QStringLiteral("Lore Summary"), 2}}),
-        4, QStringLiteral("Error loading worlds: "));
+    ExportRecordsToPDF(
+        layout, {"Worlds", "SELECT Name, System_Or_Galaxy, Lore_Summary FROM Worlds ORDER BY Name",
+                 SectionRecord::ReadColumns(0, {{"System/Galaxy", 1}, {"Lore Summary", 2}}), 4,
+                 "Error loading worlds: "});
 }
 
 void PdfExporter::ExportLocationsToPDF(PdfLayout& layout)
 {
-    WriteSection(layout, QStringLiteral("Locations"),
-                 "SELECT Locations.Name, COALESCE(Worlds.Name, '') AS WorldName, "
-                 "Locations.Geography, Locations.Climate, Locations.Culture_Notes FROM Locations "
-                 "LEFT JOIN Worlds ON Locations.World_ID = Worlds.ID ORDER BY Locations.Name",
-                 ReadColumns(0, {{QStringLiteral("World"), 1},
-                                 {QStringLiteral("Geography"), 2},
-                                 {QStringLiteral("Climate"), 3},
-                                 {QStringLiteral("Culture Notes"), 4}}),
-                 4, QStringLiteral("Error loading locations: "));
+    ExportRecordsToPDF(
+        layout,
+        {"Locations",
+         "SELECT Locations.Name, COALESCE(Worlds.Name, '') AS WorldName, Locations.Geography, "
+         "Locations.Climate, Locations.Culture_Notes FROM Locations LEFT JOIN Worlds ON "
+         "Locations.World_ID = Worlds.ID ORDER BY Locations.Name",
+         SectionRecord::ReadColumns(
+             0, {{"World", 1}, {"Geography", 2}, {"Climate", 3}, {"Culture Notes", 4}}),
+         4, "Error loading locations: "});
 }
 
 void PdfExporter::ExportCharactersToPDF(PdfLayout& layout)
 {
-    WriteSection(layout, QStringLiteral("Characters"),
-                 "SELECT Characters.Name, Characters.Role, Characters.Faction, "
-                 "Characters.Physical_Desc, Characters.Core_Wound, COALESCE(Worlds.Name, '') AS "
-                 "HomeWorld FROM Characters LEFT JOIN Worlds ON Characters.Home_World_ID = "
-                 "Worlds.ID ORDER BY Characters.Name",
-                 ReadColumns(0, {{QStringLiteral("Role"), 1},
-                                 {QStringLiteral("Faction"), 2},
-                                 {QStringLiteral("Home World"), 5},
-                                 {QStringLiteral("Physical Description"), 3},
-                                 {QStringLiteral("Profile"), 4}}),
-                 4, QStringLiteral("Error loading characters: "));
+    ExportRecordsToPDF(
+        layout,
+        {"Characters",
+         "SELECT Characters.Name, Characters.Role, Characters.Faction, Characters.Physical_Desc, "
+         "Characters.Core_Wound, COALESCE(Worlds.Name, '') AS HomeWorld FROM Characters LEFT JOIN "
+         "Worlds ON Characters.Home_World_ID = Worlds.ID ORDER BY Characters.Name",
+         SectionRecord::ReadColumns(0, {{"Role", 1},
+                                        {"Faction", 2},
+                                        {"Home World", 5},
+                                        {"Physical Description", 3},
+                                        {"Profile", 4}}),
+         4, "Error loading characters: "});
 }
 
 void PdfExporter::ExportTimelineToPDF(PdfLayout& layout)
 {
-    // The order is always shown, as a plain number (0 for an unset one).
-    const RecordReader readRecord = [](SQLite::Statement& row) {
-        return Record{ColumnText(row, 0),
-                      {{QStringLiteral("Date"), ColumnText(row, 1)},
-                       {QStringLiteral("Order"), QString::number(row.getColumn(2).getInt64())},
-                       {QStringLiteral("Description"), ColumnText(row, 3)}}};
-    };
-    WriteSection(layout, QStringLiteral("Timeline"),
-                 "SELECT Event_Title, Event_Date, Order_Index, Description FROM Timeline "
-                 "ORDER BY Order_Index",
-                 readRecord, 4, QStringLiteral("Error loading timeline: "));
+    ExportRecordsToPDF(
+        layout,
+        {"Timeline",
+         "SELECT Event_Title, Event_Date, Order_Index, Description FROM Timeline "
+         "ORDER BY Order_Index",
+         SectionRecord::ReadColumns(0, {{"Date", 1}, {"Order", 2, true}, {"Description", 3}}), 4,
+         "Error loading timeline: "});
 }
 
 void PdfExporter::ExportPlotPointsToPDF(PdfLayout& layout)
 {
-    WriteSection(layout, QStringLiteral("Plot Points"),
-                 "SELECT Title, Act, POV, Summary FROM Plot_Points ORDER BY Act, Title",
-                 ReadColumns(0, {{QStringLiteral("Act"), 1},
-                                 {QStringLiteral("POV"), 2},
-                                 {QStringLiteral("Summary"), 3}}),
-                 4, QStringLiteral("Error loading plot points: "));
+    ExportRecordsToPDF(layout,
+                       {"Plot Points",
+                        "SELECT Title, Act, POV, Summary FROM Plot_Points ORDER BY Act, Title",
+                        SectionRecord::ReadColumns(0, {{"Act", 1}, {"POV", 2}, {"Summary", 3}}), 4,
+                        "Error loading plot points: "});
 }
 
 void PdfExporter::ExportWorldRulesToPDF(PdfLayout& layout)
 {
-    WriteSection(layout, QStringLiteral("World Rules"),
-                 "SELECT Category, Rule_Name, Effect, Limitations FROM World_Rules "
-                 "ORDER BY Category, Rule_Name",
-                 ReadColumns(1, {{QStringLiteral("Category"), 0},
-                                 {QStringLiteral("Effect"), 2},
-                                 {QStringLiteral("Limitations"), 3}}),
-                 4, QStringLiteral("Error loading world rules: "));
+    ExportRecordsToPDF(layout, {"World Rules",
+                                "SELECT Category, Rule_Name, Effect, Limitations FROM World_Rules "
+                                "ORDER BY Category, Rule_Name",
+                                SectionRecord::ReadColumns(
+                                    1, {{"Category", 0}, {"Effect", 2}, {"Limitations", 3}}),
+                                4, "Error loading world rules: "});
 }
 
 void PdfExporter::ExportInteractionsToPDF(PdfLayout& layout)
 {
-    // A missing character leaves the ampersand at the edge, so the title is
-    // never blank and every interaction shows up.
-    const RecordReader readRecord = [](SQLite::Statement& row) {
-        const QString title =
-            (ColumnText(row, 0) + QStringLiteral(" & ") + ColumnText(row, 1)).trimmed();
-        return Record{title,
-                      {{QStringLiteral("Relationship"), ColumnText(row, 2)},
-                       {QStringLiteral("Status"), ColumnText(row, 3)}}};
-    };
-    WriteSection(layout, QStringLiteral("Interactions"),
+    ExportRecordsToPDF(
+        layout, {"Interactions",
                  "SELECT COALESCE(c1.Name, '') AS Char1, COALESCE(c2.Name, '') AS Char2, "
-                 "Interactions.Relationship_Type, Interactions.Status FROM Interactions "
-                 "LEFT JOIN Characters c1 ON Interactions.Char1_ID = c1.ID "
-                 "LEFT JOIN Characters c2 ON Interactions.Char2_ID = c2.ID ORDER BY Char1, Char2",
-                 readRecord, 4, QStringLiteral("Error loading interactions: "));
+                 "Interactions.Relationship_Type, Interactions.Status FROM Interactions LEFT JOIN "
+                 "Characters c1 ON Interactions.Char1_ID = c1.ID LEFT JOIN Characters c2 ON "
+                 "Interactions.Char2_ID = c2.ID ORDER BY Char1, Char2",
+                 ReadInteractionRecord, 4, "Error loading interactions: "});
 }
 
 void PdfExporter::ExportInventoryToPDF(PdfLayout& layout)
 {
-    WriteSection(layout, QStringLiteral("Inventory"),
-                 "SELECT Item_Name, Owner, Location, Notes FROM Inventory ORDER BY Item_Name",
-                 ReadColumns(0, {{QStringLiteral("Owner"), 1},
-                                 {QStringLiteral("Location"), 2},
-                                 {QStringLiteral("Notes"), 3}}),
-                 4, QStringLiteral("Error loading inventory: "));
+    ExportRecordsToPDF(
+        layout,
+        {"Inventory", "SELECT Item_Name, Owner, Location, Notes FROM Inventory ORDER BY Item_Name",
+         SectionRecord::ReadColumns(0, {{"Owner", 1}, {"Location", 2}, {"Notes", 3}}), 4,
+         "Error loading inventory: "});
 }
 
 void PdfExporter::ExportStructuredSectionToPDF(PdfLayout& layout, qint64 section)
 {
-    const std::string query = "SELECT Title, Subcategory, Focus, Summary, Details FROM " +
-                              MythfolioSupport::TableNameForSection(section).toStdString() +
-                              " ORDER BY Title";
-    WriteSection(layout, MythfolioSupport::SectionPluralName(section), query,
-                 ReadColumns(0, {{QStringLiteral("Subcategory"), 1},
-                                 {MythfolioSupport::StructuredFieldThreeLabel(section), 2},
-                                 {QStringLiteral("Summary"), 3},
-                                 {QStringLiteral("Details"), 4}}),
-                 4, QStringLiteral("Error loading section: "));
+    ExportRecordsToPDF(
+        layout,
+        {MythfolioSupport::SectionPluralName(section),
+         "SELECT Title, Subcategory, Focus, Summary, Details FROM " +
+             MythfolioSupport::TableNameForSection(section).toStdString() + " ORDER BY Title",
+         SectionRecord::ReadColumns(0, {{"Subcategory", 1},
+                                        {MythfolioSupport::StructuredFieldThreeLabel(section), 2},
+                                        {"Summary", 3},
+                                        {"Details", 4}}),
+         4, "Error loading section: "});
 }
 
 void PdfExporter::ExportOtherFilesToPDF(PdfLayout& layout)
 {
-    WriteSection(
-        layout, QStringLiteral("Other"),
-        "SELECT File_Name, Description, File_Path FROM Other_Files ORDER BY File_Name",
-        ReadColumns(0, {{QStringLiteral("Location"), 2}, {QStringLiteral("Description"), 1}}), 4,
-        QStringLiteral("Error loading other files: "));
+    ExportRecordsToPDF(
+        layout,
+        {"Other", "SELECT File_Name, Description, File_Path FROM Other_Files ORDER BY File_Name",
+         SectionRecord::ReadColumns(0, {{"Location", 2}, {"Description", 1}}), 4,
+         "Error loading other files: "});
 }
 
 void PdfExporter::ExportEntryLinksToPDF(PdfLayout& layout)
 {
-    WriteSection(
-        layout, QStringLiteral("Entry Links"),
-        "SELECT Source_Section, Source_Record_ID, Target_Section, Target_Record_ID, "
-        "Link_Label, Notes FROM Entry_Links ORDER BY Source_Section, Source_Record_ID, "
-        "Target_Section, Target_Record_ID",
-        [this](SQLite::Statement& row) { return ReadEntryLink(row); }, 3,
-        QStringLiteral("Error loading links: "));
+    ExportRecordsToPDF(
+        layout,
+        {"Entry Links",
+         "SELECT Source_Section, Source_Record_ID, Target_Section, Target_Record_ID, Link_Label, "
+         "Notes FROM Entry_Links ORDER BY Source_Section, Source_Record_ID, Target_Section, "
+         "Target_Record_ID",
+         SectionRecord::ReadEntryLinks(mDB, {"Linked To", "Relationship", "Notes"}), 3,
+         "Error loading links: "});
 }
 
-PdfExporter::Record PdfExporter::ReadEntryLink(SQLite::Statement& row)
+void PdfExporter::ExportRecordsToPDF(PdfLayout& layout, const RecordSection& section)
 {
-    const auto nameEnd = [this](qint64 section, qint64 recordID) {
-        return MythfolioSupport::SectionPluralName(section) + QStringLiteral(": ") +
-               MythfolioSupport::DisplayNameForRecord(&mDB, section, recordID);
-    };
-    return Record{nameEnd(row.getColumn(0).getInt64(), row.getColumn(1).getInt64()),
-                  {{QStringLiteral("Linked To"),
-                    nameEnd(row.getColumn(2).getInt64(), row.getColumn(3).getInt64())},
-                   {QStringLiteral("Relationship"), ColumnText(row, 4)},
-                   {QStringLiteral("Notes"), ColumnText(row, 5)}}};
+    WriteHeading(layout, section.heading);
+    try {
+        SQLite::Statement query(mDB, section.query);
+        while (query.executeStep()) {
+            const SectionRecord record = section.readRecord(query);
+            layout.PDFWriteParagraph(record.title, kRecordTitleSize, true, false);
+            // A blank value writes nothing, label included.
+            for (const auto& [label, value] : record.fields)
+                layout.PDFWriteLabelValue(label, value, kFieldSize);
+            layout.PDFAddSpacer(section.gapLines * layout.LineSpacing());
+        }
+    } catch (const SQLite::Exception& e) {
+        layout.PDFWriteParagraph(section.errorPrefix + QString::fromUtf8(e.what()), kFieldSize,
+                                 false, false);
+    }
+}
+
+SectionRecord PdfExporter::ReadInteractionRecord(SQLite::Statement& row)
+{
+    // A missing character leaves the ampersand at the edge, so the title is
+    // never blank and every interaction shows up.
+    return {(ColumnText(row, 0) + " & " + ColumnText(row, 1)).trimmed(),
+            {{"Relationship", ColumnText(row, 2)}, {"Status", ColumnText(row, 3)}}};
 }
 
 void PdfExporter::WriteHeading(PdfLayout& layout, const QString& heading)
 {
     layout.PDFAddSpacer(2 * layout.LineSpacing());
     layout.PDFWriteParagraph(heading, kHeadingSize, true, true);
-}
-
-void PdfExporter::WriteSection(PdfLayout& layout, const QString& heading, const std::string& query,
-                               const RecordReader& readRecord, double gapLines,
-                               const QString& errorPrefix)
-{
-    WriteHeading(layout, heading);
-    try {
-        SQLite::Statement statement(mDB, query);
-        while (statement.executeStep()) {
-            const Record record = readRecord(statement);
-            layout.PDFWriteParagraph(record.title, kRecordTitleSize, true, false);
-            // A blank value writes nothing, label included.
-            for (const auto& [label, value] : record.fields)
-                layout.PDFWriteLabelValue(label, value, kFieldSize);
-            layout.PDFAddSpacer(gapLines * layout.LineSpacing());
-        }
-    } catch (const SQLite::Exception& e) {
-        layout.PDFWriteParagraph(errorPrefix + QString::fromUtf8(e.what()), kFieldSize, false,
-                                 false);
-    }
-}
-
-PdfExporter::RecordReader PdfExporter::ReadColumns(int titleColumn,
-                                                   const std::vector<FieldColumn>& fields)
-{
-    return [titleColumn, fields](SQLite::Statement& row) {
-        Record record{ColumnText(row, titleColumn), {}};
-        for (const FieldColumn& field : fields)
-            record.fields.append({field.label, ColumnText(row, field.column)});
-        return record;
-    };
 }

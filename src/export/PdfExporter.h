@@ -1,15 +1,11 @@
 #pragma once
 
-#include <QList>
-#include <QPair>
 #include <QString>
-
-#include <functional>
-#include <string>
-#include <vector>
+#include <QtGlobal>
 
 class PdfCanvas;
 class PdfLayout;
+struct SectionRecord;
 
 namespace SQLite {
 class Database;
@@ -28,16 +24,6 @@ public:
     void WriteDocument(PdfCanvas& canvas);
 
 private:
-    struct Record {
-        QString title;
-        QList<QPair<QString, QString>> fields; // label, value
-    };
-    struct FieldColumn {
-        QString label;
-        int column;
-    };
-    using RecordReader = std::function<Record(SQLite::Statement& row)>;
-
     void ExportStoryProfileToPDF(PdfLayout& layout);
     void ExportWorldsToPDF(PdfLayout& layout);
     void ExportLocationsToPDF(PdfLayout& layout);
@@ -51,13 +37,16 @@ private:
     void ExportOtherFilesToPDF(PdfLayout& layout);
     void ExportEntryLinksToPDF(PdfLayout& layout);
 
-    void WriteHeading(PdfLayout& layout, const QString& heading);
+    // One section of records: what differs between the section writers.
+    struct RecordSection;
+
     // A heading, then one record per result row; a database failure becomes
-    // a paragraph of `errorPrefix` and the message, and the export goes on.
-    void WriteSection(PdfLayout& layout, const QString& heading, const std::string& query,
-                      const RecordReader& readRecord, double gapLines, const QString& errorPrefix);
-    static RecordReader ReadColumns(int titleColumn, const std::vector<FieldColumn>& fields);
-    Record ReadEntryLink(SQLite::Statement& row);
+    // a paragraph of the section's error prefix and the message, and the
+    // export goes on.
+    void ExportRecordsToPDF(PdfLayout& layout, const RecordSection& section);
+    static SectionRecord ReadInteractionRecord(SQLite::Statement& row);
+
+    void WriteHeading(PdfLayout& layout, const QString& heading);
 
     SQLite::Database& mDB;
     QString mDisplayName;

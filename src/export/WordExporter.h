@@ -8,10 +8,12 @@
 class DocxDocument;
 class DocxParagraph;
 struct DocxParagraphStyle;
+struct SectionRecord;
 
 namespace SQLite {
 class Database;
-}
+class Statement;
+} // namespace SQLite
 
 // Writes the whole open mythfolio as one Word document: a title block, the
 // story profile, every section in section order and the entry links. Each
@@ -49,10 +51,12 @@ private:
     // One section of records: what differs between the section writers.
     struct RecordSection;
 
+    // A heading, then a block of paragraphs per result row; a database
+    // failure becomes an error paragraph and the export goes on.
     void ExportRecordsToWord(DocxDocument& document, const RecordSection& section);
-    void WriteTitleBlock(DocxDocument& document);
-    QString EntryCaption(qint64 section, qint64 recordID);
+    static SectionRecord ReadInteractionRecord(SQLite::Statement& row);
 
+    void WriteTitleBlock(DocxDocument& document);
     static void AppendHeading(DocxDocument& document, const QString& text,
                               const DocxParagraphStyle* style);
     // A title or heading: it stands out by its run's size (and underline);
