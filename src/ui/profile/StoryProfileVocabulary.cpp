@@ -1,5 +1,7 @@
 #include "ui/profile/StoryProfileVocabulary.h"
 
+#include "ui/profile/winStoryProfileEditor.h"
+
 namespace StoryProfileVocabulary {
 
 const QVector<Choice>& PrimaryTones()
@@ -40,17 +42,24 @@ const QVector<Choice>& NarrativePacings()
 
 const QVector<VoiceStyle>& VoiceStyles()
 {
+    using Window = winStoryProfileEditor;
     static const QVector<VoiceStyle> styles = {
         {"ckbVoiceConversational", "Conversational",
-         "Conversational (Natural phrasing, easy to read)"},
+         "Conversational (Natural phrasing, easy to read)",
+         &Window::ckbVoiceConversational_ValueChanged},
         {"ckbVoiceFormalAcademic", "Formal/Academic",
-         "Formal/Academic (Precise, high-level vocabulary)"},
+         "Formal/Academic (Precise, high-level vocabulary)",
+         &Window::ckbVoiceFormalAcademic_ValueChanged},
         {"ckbVoiceDescriptivePoetic", "Descriptive/Poetic",
-         "Descriptive/Poetic (Heavy imagery and metaphors)"},
-        {"ckbVoiceMinimalist", "Minimalist", "Minimalist (Short, punchy, direct sentences)"},
+         "Descriptive/Poetic (Heavy imagery and metaphors)",
+         &Window::ckbVoiceDescriptivePoetic_ValueChanged},
+        {"ckbVoiceMinimalist", "Minimalist", "Minimalist (Short, punchy, direct sentences)",
+         &Window::ckbVoiceMinimalist_ValueChanged},
         {"ckbVoiceIrreverentSnarky", "Irreverent/Snarky",
-         "Irreverent/Snarky (Narrator with an attitude)"},
-        {"ckbVoiceAtmospheric", "Atmospheric", "Atmospheric (Focuses heavily on the five senses)"},
+         "Irreverent/Snarky (Narrator with an attitude)",
+         &Window::ckbVoiceIrreverentSnarky_ValueChanged},
+        {"ckbVoiceAtmospheric", "Atmospheric", "Atmospheric (Focuses heavily on the five senses)",
+         &Window::ckbVoiceAtmospheric_ValueChanged},
     };
     return styles;
 }

@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <QVector>
 
+class QCheckBox;
+class winStoryProfileEditor;
+
 // The fixed words of the story profile: the tone, mood and pacing choices,
 // the voice styles, the built-in genres and the keywords of the older
 // comma-separated tone/voice form. Stored values are what the profile keeps;
@@ -15,11 +18,18 @@ struct Choice {
     QString caption;
 };
 
+// One voice style and everything the window keeps of it: the name of its
+// check box, the value it stores, the caption it shows and the box's own
+// value-changed handler.
 struct VoiceStyle {
     QString boxName;
     QString value;
     QString caption;
+    void (winStoryProfileEditor::*changed)(QCheckBox*);
 };
+
+// The most voice styles a person may check by hand.
+constexpr int kVoiceStyleLimit = 3;
 
 // The keywords of one row of an older profile and the stored value they stand for.
 struct KeywordRow {
@@ -32,7 +42,8 @@ const QVector<Choice>& EnvironmentalMoods();
 const QVector<Choice>& NarrativePacings();
 
 // In the order of the boxes on the card, which is also the order in which
-// the chosen styles are stored.
+// the chosen styles are stored; the window creates, wires and lists its
+// boxes from here alone.
 const QVector<VoiceStyle>& VoiceStyles();
 
 // In their stored order, which is not quite alphabetical.

@@ -20,7 +20,8 @@
 
 namespace {
 
-const int kVoiceStyleLimit = 3;
+using StoryProfileVocabulary::kVoiceStyleLimit;
+
 const QColor kStatusUnderLimit(0x7A, 0x5C, 0x00);
 const QColor kStatusAtLimit(0x7A, 0x0B, 0x0B);
 
@@ -232,8 +233,10 @@ QString winStoryProfileEditor::BuildToneVoiceText() const
 
 QVector<QCheckBox*> winStoryProfileEditor::VoiceStyleCheckBoxes() const
 {
-    return {ckbVoiceConversational(), ckbVoiceFormalAcademic(),   ckbVoiceDescriptivePoetic(),
-            ckbVoiceMinimalist(),     ckbVoiceIrreverentSnarky(), ckbVoiceAtmospheric()};
+    QVector<QCheckBox*> boxes;
+    for (const auto& style : StoryProfileVocabulary::VoiceStyles())
+        boxes << findChild<QCheckBox*>(style.boxName);
+    return boxes;
 }
 
 QString winStoryProfileEditor::CheckBoxCaptionByValue(QCheckBox* box) const
@@ -287,15 +290,19 @@ void winStoryProfileEditor::HandleVoiceStyleChanged(QCheckBox* box)
     mIsUpdatingToneVoiceUI = true;
     box->setChecked(false);
     mIsUpdatingToneVoiceUI = false;
-    MessageBox::Show(QStringLiteral("Select up to 3 voice styles."), this);
+    MessageBox::Show(QStringLiteral("Select up to %1 voice styles.").arg(kVoiceStyleLimit), this);
     UpdateVoiceStyleStatus();
 }
 
 void winStoryProfileEditor::UpdateVoiceStyleStatus()
 {
-    const qint64 count = SelectedVoiceStyleCount();
-    QLabel* status = lblVoiceStyleStatus();
-    status->setText(QString::number(count) + QStringLiteral(" of 3 voice styles selected"));
+    ShowVoiceStyleStatus(lblVoiceStyleStatus(), SelectedVoiceStyleCount());
+}
+
+void winStoryProfileEditor::ShowVoiceStyleStatus(QLabel* status, qint64 count)
+{
+    status->setText(
+        QStringLiteral("%1 of %2 voice styles selected").arg(count).arg(kVoiceStyleLimit));
     SetTextColour(status, count >= kVoiceStyleLimit ? kStatusAtLimit : kStatusUnderLimit);
 }
 
@@ -326,8 +333,7 @@ void winStoryProfileEditor::LoadStoryProfile()
         SQLite::Statement query(*mDB, "SELECT Genre, Tone_Voice FROM Story_Metadata WHERE ID = 1");
         if (query.executeStep()) {
             cmbGenre()->setEditText(ColumnText(query, 0));
-            const QString toneVoice =
-                ColumnText(query, 1).trimmed();
+            const QString toneVoice = ColumnText(query, 1).trimmed();
             if (!toneVoice.isEmpty()) {
                 mIsUpdatingToneVoiceUI = true;
                 if (IsStructuredToneVoice(toneVoice))

@@ -105,6 +105,8 @@ private:
     void HandleVoiceStyleChanged(QCheckBox* box);
     qint64 SelectedVoiceStyleCount() const;
     QStringList SelectedVoiceStyles() const;
+    // The status label's text and colour for count checked styles.
+    static void ShowVoiceStyleStatus(QLabel* status, qint64 count);
     void UpdateVoiceStyleStatus();
     QVector<QCheckBox*> VoiceStyleCheckBoxes() const;
 

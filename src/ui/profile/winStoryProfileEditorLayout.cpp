@@ -31,7 +31,6 @@ const QColor kCardBorder(0xD9, 0xD9, 0xD9);
 const QColor kCardFill(0xF6, 0xF7, 0xF9);
 const QColor kTitleText(0x1C, 0x1C, 0x1C);
 const QColor kPromptText(0x4A, 0x4A, 0x4A);
-const QColor kStatusText(0x7A, 0x5C, 0x00);
 
 const qreal kSmallestCaptionPoints = 8;
 
@@ -61,7 +60,9 @@ void winStoryProfileEditor::CreateControls()
     CreateVoiceStyleStatus(276);
     CreateCardTitle("lblVoiceStyleTitle", "Voice Style", 276);
     CreateCardPrompt("lblVoiceStylePrompt",
-                     "Define the writing 'DNA' and texture. Select up to 3 layered modifiers.",
+                     QStringLiteral("Define the writing 'DNA' and texture. Select up to %1 "
+                                    "layered modifiers.")
+                         .arg(StoryProfileVocabulary::kVoiceStyleLimit),
                      276);
     CreateVoiceStyleBoxes(276);
 
@@ -136,26 +137,17 @@ void winStoryProfileEditor::CreateVoiceStyleStatus(int cardTop)
     RoundedRectangle* card = rctVoiceStyle();
     auto* label = new QLabel(card);
     label->setObjectName("lblVoiceStyleStatus");
-    SetTextColour(label, kStatusText);
     label->setGeometry(QRect(QPoint(40, cardTop + 165) - card->pos(), QSize(300, 20)));
     label->setFont(SystemFont(12, true));
     label->setTextFormat(Qt::PlainText);
     label->setAutoFillBackground(false);
-    label->setText(QStringLiteral("0 of 3 voice styles selected"));
+    // It opens as the count of a window with no style checked.
+    ShowVoiceStyleStatus(label, 0);
 }
 
 void winStoryProfileEditor::CreateVoiceStyleBoxes(int cardTop)
 {
     // The boxes share one body; each still reaches it through its own handler.
-    using Handler = void (winStoryProfileEditor::*)(QCheckBox*);
-    static const Handler handlers[] = {
-        &winStoryProfileEditor::ckbVoiceConversational_ValueChanged,
-        &winStoryProfileEditor::ckbVoiceFormalAcademic_ValueChanged,
-        &winStoryProfileEditor::ckbVoiceDescriptivePoetic_ValueChanged,
-        &winStoryProfileEditor::ckbVoiceMinimalist_ValueChanged,
-        &winStoryProfileEditor::ckbVoiceIrreverentSnarky_ValueChanged,
-        &winStoryProfileEditor::ckbVoiceAtmospheric_ValueChanged,
-    };
     const auto& styles = StoryProfileVocabulary::VoiceStyles();
     for (int i = 0; i < styles.size(); ++i) {
         auto* box = new QCheckBox(this);
@@ -168,7 +160,7 @@ void winStoryProfileEditor::CreateVoiceStyleBoxes(int cardTop)
         box->setFont(SystemFont(12));
         box->setText(styles[i].caption);
         box->setChecked(false);
-        const Handler handler = handlers[i];
+        const auto handler = styles[i].changed;
         connect(box, &QCheckBox::toggled, this, [this, box, handler] { (this->*handler)(box); });
     }
     FitVoiceStyleCaptions();
