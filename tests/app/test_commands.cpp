@@ -3,14 +3,13 @@
 #include "data/MythfolioSupport.h"
 #include "support/ShownTitle.h"
 #include "support/TempMythfolio.h"
+#include "support/WindowHarness.h"
 #include "ui/main/MainMenuBar.h"
 
 #include <SQLiteCpp/Statement.h>
 
 #include <QDesktopServices>
 #include <QLabel>
-#include <QLineEdit>
-#include <QTimer>
 
 // Records the URLs the program hands to the desktop.
 class UrlRecorder : public QObject {
@@ -163,9 +162,8 @@ private slots:
     {
         QTest::addColumn<int>("section");
         QTest::addColumn<QString>("editor");
-        const char* editors[] = {"winWorldEditor",       "winLocationEditor",
-                                 "winCharacterEditor",   "winTimelineEditor",
-                                 "winPlotPointEditor",   "winWorldRuleEditor",
+        const char* editors[] = {"winWorldEditor",       "winLocationEditor",  "winCharacterEditor",
+                                 "winTimelineEditor",    "winPlotPointEditor", "winWorldRuleEditor",
                                  "winInteractionEditor", "winInventoryEditor"};
         for (int section = 0; section < 8; ++section)
             QTest::addRow("%d", section) << section << editors[section];
@@ -183,9 +181,7 @@ private slots:
         ChooseSection(*window, section);
         const int rows = window->mSectionLists[section]->topLevelItemCount();
         QString opened, title, shownTitle;
-        QTimer::singleShot(0, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            QVERIFY(dialog);
+        WhenShown([&](QDialog* dialog) {
             opened = QString::fromLatin1(dialog->metaObject()->className());
             title = dialog->windowTitle();
             shownTitle = ShownTitle(dialog);
@@ -207,13 +203,9 @@ private slots:
         auto window = NewMainWindow();
         LoadThroughMenu(*window, fixture.file.path());
         SelectRecord(*window, 0, fixture.world);
-        QTimer::singleShot(0, [] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            QVERIFY(dialog);
-            auto* name = dialog->findChild<QLineEdit*>("txtName");
-            QVERIFY(name);
-            name->setText("Aetheria");
-            QTest::mouseClick(dialog->findChild<QPushButton*>("btnSave"), Qt::LeftButton);
+        WhenShown([](QDialog* dialog) {
+            SetInput(dialog, "txtName", "Aetheria");
+            Click(dialog, "btnSave");
         });
         window->HandleEditAction();
         QCOMPARE(fixture.file.scalar("SELECT Name FROM Worlds WHERE ID = " +
@@ -382,9 +374,7 @@ private slots:
         const QString status = window->lblStatus->text();
         MessageBox::clearShown();
         QString source;
-        QTimer::singleShot(0, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            QVERIFY(dialog);
+        WhenShown([&](QDialog* dialog) {
             QCOMPARE(dialog->metaObject()->className(), "winLinkManager");
             source = dialog->findChild<QLabel*>("lblSourceValue")->text();
             QTest::keyClick(dialog, Qt::Key_Escape);
@@ -404,9 +394,7 @@ private slots:
         TempMythfolio file;
         LoadThroughMenu(*window, file.path());
         const QString status = window->lblStatus->text();
-        QTimer::singleShot(0, [] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            QVERIFY(dialog);
+        WhenShown([](QDialog* dialog) {
             QCOMPARE(dialog->metaObject()->className(), "winStoryProfileEditor");
             QTest::keyClick(dialog, Qt::Key_Escape);
         });

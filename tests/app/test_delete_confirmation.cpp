@@ -1,9 +1,10 @@
 #include "MainWindowHarness.h"
 
-#include "support/ModalWindows.h"
 #include "support/TempMythfolio.h"
+#include "support/WindowHarness.h"
 
 #include <QAbstractButton>
+#include <QMessageBox>
 
 // The question Delete asks, as the person sees it.
 class TestDeleteConfirmation : public QObject {
@@ -33,7 +34,7 @@ private slots:
         bool shown = false;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QString text, explanation;
-        WhenShown<QMessageBox>([&](QMessageBox* box) {
+        WhenShown([&](QMessageBox* box) {
             shown = true;
             icon = box->icon();
             text = box->text();
@@ -42,8 +43,6 @@ private slots:
                 if (candidate->text() == button)
                     candidate->click();
             }
-            if (box->isVisible())
-                box->reject();
         });
         QTest::mouseClick(window->btnDelete, Qt::LeftButton);
         MessageBox::setTestMode(true);

@@ -1,11 +1,12 @@
 #include "MainWindowHarness.h"
 
-#include "support/ModalWindows.h"
 #include "support/TempMythfolio.h"
+#include "support/WindowHarness.h"
 #include "ui/main/MainMenuBar.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 
 namespace {
@@ -127,12 +128,10 @@ private slots:
         const QString existing = folder.filePath("Report.docx");
         WriteFile(existing, "old");
         MessageBox::setNextAnswer(replace);
-        WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+        WhenShown([&](QFileDialog* dialog) {
             TypeFileName(dialog, folder.path(), "Report");
             if (dialog->isVisible())
                 TypeFileName(dialog, folder.path(), "Draft");
-            if (dialog->isVisible())
-                dialog->reject();
         });
         MainMenuBar::instance()->Node("FileExportToWord")->trigger();
 

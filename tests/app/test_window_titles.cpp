@@ -8,36 +8,20 @@
 
 #include "support/ShownTitle.h"
 #include "support/TempMythfolio.h"
+#include "support/WindowHarness.h"
 #include "support/X11WindowProperties.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
 #include <algorithm>
-#include <functional>
 
 // Runs under a real X server with a window manager: what is checked is the
 // name and the icon the X server holds for each window, as the title bar and
 // the task switcher show them.
 namespace {
-
-// Answers the next modal window of type Window once it is on screen, the way
-// a person would. The answer must close it.
-template <typename Window> void WhenShown(std::function<void(Window*)> answer)
-{
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
-        if (auto* window = qobject_cast<Window*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            answer(window);
-        }
-    });
-    poll->start(10);
-}
 
 // The window's icon images as the X server holds them, smallest first.
 QList<QImage> ShownIcons(const QWidget* window)
@@ -86,9 +70,9 @@ private slots:
         App::instance()->ProcessStartupMythfolio();
         winMain* window = winMain::instance();
         QString dialogTitle;
-        WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+        WhenShown([&](QFileDialog* dialog) {
             dialogTitle = ShownTitle(dialog);
-            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(file.path());
+            SetInput(dialog, "fileNameEdit", file.path());
             QTest::mouseClick(
                 dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open),
                 Qt::LeftButton);
@@ -107,7 +91,7 @@ private slots:
         TempMythfolio file;
         QString title;
         QList<QImage> icons;
-        WhenShown<QDialog>([&](QDialog* dialog) {
+        WhenShown([&](QDialog* dialog) {
             title = ShownTitle(dialog);
             icons = ShownIcons(dialog);
             dialog->reject();

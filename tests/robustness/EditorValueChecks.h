@@ -4,19 +4,15 @@
 #include "HostileText.h"
 
 #include "support/TempMythfolio.h"
+#include "support/WindowHarness.h"
 #include "ui/common/MessageBox.h"
 #include "ui/links/winLinkManager.h"
 #include "ui/profile/winStoryProfileEditor.h"
 
 #include <SQLiteCpp/Statement.h>
 
-#include <QApplication>
-#include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
-
-#include <functional>
 
 // Hostile text (see HostileText.h) through the editor windows: from the file
 // to the screen and back, and from the keyboard to the file, unchanged but
@@ -53,19 +49,6 @@ inline QString Stored(bool area, const QString& text)
     return (area ? AreaNormalized(text) : text).trimmed();
 }
 
-// Runs `act` on the modal window once it is shown; Escape closes it if the
-// act left it open, so a failed check never leaves a window waiting.
-inline void WhenShown(const std::function<void(QDialog*)>& act)
-{
-    QTimer::singleShot(0, [act] {
-        auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        QVERIFY2(window, "no window is shown");
-        act(window);
-        if (window->isVisible())
-            QTest::keyClick(window, Qt::Key_Escape);
-    });
-}
-
 // A record written by another program (or an older version) with the text
 // in every column is shown, and saving it gives the same text back.
 inline void CheckStoredTextSurvivesEditAndSave(const QString& table, int editor,
@@ -92,7 +75,7 @@ inline void CheckStoredTextSurvivesEditAndSave(const QString& table, int editor,
             if (columns.contains(column))
                 areaOfColumn.insert(column, IsArea(control));
         }
-        window->findChild<QPushButton*>(QStringLiteral("btnSave"))->click();
+        Click(window, QStringLiteral("btnSave"));
     });
     QVERIFY(Editors().at(editor).second.edit(file.ptr(), id));
     QVERIFY2(MessageBox::shownMessages().isEmpty(), qPrintable(MessageBox::lastMessage()));
@@ -120,7 +103,7 @@ inline void CheckTypedTextIsSavedUnchanged(const QString& table, int editor, con
                 qobject_cast<QPlainTextEdit*>(control)->insertPlainText(text);
             expected << Stored(IsArea(control), text);
         }
-        window->findChild<QPushButton*>(QStringLiteral("btnSave"))->click();
+        Click(window, QStringLiteral("btnSave"));
     });
     QVERIFY(Editors().at(editor).second.edit(file.ptr(), 0));
     QVERIFY2(MessageBox::shownMessages().isEmpty(), qPrintable(MessageBox::lastMessage()));
@@ -183,9 +166,7 @@ inline void CheckGenreSurvivesEditAndSave(const QString& value)
     profile.bind(1, value.toStdString());
     profile.exec();
 
-    WhenShown([](QDialog* window) {
-        window->findChild<QPushButton*>(QStringLiteral("btnSave"))->click();
-    });
+    WhenShown([](QDialog* window) { Click(window, QStringLiteral("btnSave")); });
     winStoryProfileEditor editor;
     const bool saved = editor.EditStoryProfile(file.ptr());
     QVERIFY2(MessageBox::shownMessages().isEmpty(), qPrintable(MessageBox::lastMessage()));

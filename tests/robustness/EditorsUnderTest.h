@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/WindowHarness.h"
 #include "ui/editors/winCharacterEditor.h"
 #include "ui/editors/winInteractionEditor.h"
 #include "ui/editors/winInventoryEditor.h"
@@ -79,13 +80,6 @@ inline QList<QWidget*> TypingControls(QWidget* window)
             controls << child;
     }
     return controls;
-}
-
-inline QString ControlText(QWidget* control)
-{
-    if (auto* field = qobject_cast<QLineEdit*>(control))
-        return field->text();
-    return qobject_cast<QPlainTextEdit*>(control)->toPlainText();
 }
 
 // The position in Editors() of the editor named `name`.

@@ -15,6 +15,7 @@
 #include "export/WordExport.h"
 #include "support/DocxReader.h"
 #include "support/TempMythfolio.h"
+#include "support/WindowHarness.h"
 #include "support/XlsxReader.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
@@ -32,7 +33,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -53,11 +53,7 @@ int RunSaveLoop(const QString& path)
     SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
     DatabaseSchema::InitializeDatabaseSchema(&db);
     for (int n = 1;; ++n) {
-        QTimer::singleShot(0, [n] {
-            auto* editor =
-                qobject_cast<winStructuredEntryEditor*>(QApplication::activeModalWidget());
-            if (!editor)
-                return;
+        WhenShown([n](winStructuredEntryEditor* editor) {
             editor->txtTitle()->setText(QStringLiteral("Entry %1").arg(n));
             editor->txtDetails()->setPlainText(DetailsOfEntry(n));
             editor->btnSave()->click();

@@ -9,6 +9,7 @@
 #include "FilledMythfolio.h"
 
 #include "support/TempMythfolio.h"
+#include "support/WindowHarness.h"
 #include "ui/editors/winWorldEditor.h"
 
 #include <SQLiteCpp/Statement.h>
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
-#include <QTimer>
 
 #include <functional>
 
@@ -84,9 +84,7 @@ struct OpenMythfolio {
         QVERIFY(window->mDB);
         QCOMPARE(window->lstWorlds->topLevelItemCount(), 1);
         QCOMPARE(window->lstWorlds->CellTextAt(0, 0), QStringLiteral("Aether"));
-        QTimer::singleShot(0, [] {
-            auto* editor = qobject_cast<winWorldEditor*>(QApplication::activeModalWidget());
-            QVERIFY(editor);
+        WhenShown([](winWorldEditor* editor) {
             editor->txtName()->setText(QStringLiteral("Brannoc"));
             editor->btnSave()->click();
         });
@@ -124,15 +122,11 @@ bool StartLock(QProcess& child, const QString& path, const char* kind, int ms)
 // Types a world into the editor, presses Save and hands the window to `then`.
 void SaveWorldWhenShown(const std::function<void(winWorldEditor*)>& then)
 {
-    QTimer::singleShot(0, [then] {
-        auto* editor = qobject_cast<winWorldEditor*>(QApplication::activeModalWidget());
-        QVERIFY(editor);
+    WhenShown([then](winWorldEditor* editor) {
         editor->txtName()->setText(QStringLiteral("Brannoc"));
         editor->txtSummary()->setPlainText(QStringLiteral("Typed while the file was locked."));
         editor->btnSave()->click();
         then(editor);
-        if (editor->isVisible())
-            editor->btnCancel()->click();
     });
 }
 
@@ -376,19 +370,11 @@ private slots:
         QProcess holder;
         QVERIFY(StartLock(holder, file.path(), "reserved", 60000));
 
-        QTimer::singleShot(0, [&holder] {
-            auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            QVERIFY(window);
+        WhenShown([&holder](QDialog* window) {
             const QList<QWidget*> controls = TypingControls(window);
-            for (QWidget* control : controls) {
-                if (auto* field = qobject_cast<QLineEdit*>(control))
-                    field->setText(QStringLiteral("Typed ") + control->objectName());
-                else
-                    qobject_cast<QPlainTextEdit*>(control)->setPlainText(QStringLiteral("Typed ") +
-                                                                         control->objectName());
-            }
-            auto* save = window->findChild<QPushButton*>(QStringLiteral("btnSave"));
-            save->click();
+            for (QWidget* control : controls)
+                SetControlText(control, QStringLiteral("Typed ") + control->objectName());
+            Click(window, QStringLiteral("btnSave"));
             const bool keptOpen = window->isVisible();
             const QString message = MessageBox::lastMessage();
             holder.kill();
@@ -400,7 +386,7 @@ private slots:
             for (QWidget* control : controls)
                 QCOMPARE(ControlText(control), QStringLiteral("Typed ") + control->objectName());
             MessageBox::clearShown();
-            save->click();
+            Click(window, QStringLiteral("btnSave"));
             QVERIFY(!window->isVisible());
         });
         MessageBox::clearShown();

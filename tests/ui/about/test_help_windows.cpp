@@ -2,6 +2,8 @@
 #include "ui/about/winAbout.h"
 #include "ui/about/winLicense.h"
 
+#include "support/WindowHarness.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -44,7 +46,7 @@ void DestroyClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent
 void DismissWindow(QWidget* window, const char* okButton, const QString& how)
 {
     if (how == "ok")
-        QTest::mouseClick(window->findChild<QPushButton*>(okButton), Qt::LeftButton);
+        Click(window, okButton);
     else if (how == "escape")
         QTest::keyClick(window, Qt::Key_Escape);
     else
@@ -190,7 +192,7 @@ private slots:
     {
         ShowLicenseWindow();
         QPointer<winLicense> closing = winLicense::instance();
-        QTest::mouseClick(closing->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+        Click(closing, "btnOK");
 
         // The closed window still awaits deletion; the request must not revive it.
         ShowLicenseWindow();
@@ -207,14 +209,13 @@ private slots:
     void aboutLicenseButtonShowsTheLicenseWindow()
     {
         ShowAboutWindow();
-        auto* btnLicense = winAbout::instance()->findChild<QPushButton*>("btnLicense");
-        QTest::mouseClick(btnLicense, Qt::LeftButton);
+        Click(winAbout::instance(), "btnLicense");
         winLicense* license = TheOnlyWindow<winLicense>();
         QVERIFY(license);
         QVERIFY(license->isVisible());
 
         // A second press, like Help > License Agreement, finds the open window.
-        QTest::mouseClick(btnLicense, Qt::LeftButton);
+        Click(winAbout::instance(), "btnLicense");
         QCOMPARE(TheOnlyWindow<winLicense>(), license);
         QVERIFY(winAbout::instance()->isVisible());
     }
@@ -247,11 +248,8 @@ private slots:
             ShowLicenseWindow();
             shown = winLicense::instance();
         }
-        QVERIFY(QTest::qWaitForWindowActive(shown));
-        QWidget* target = shown->findChild<QWidget*>(focus);
-        QVERIFY(target);
-        target->setFocus();
-        QTest::keyClick(shown->focusWidget(), Qt::Key_Return);
+        QVERIFY(WaitUntilActive(shown));
+        PressKey(shown, focus, Qt::Key_Return);
         DestroyClosedWindows();
 
         const QList<winAbout*> abouts = OpenWindows<winAbout>();

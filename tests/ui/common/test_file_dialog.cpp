@@ -1,11 +1,13 @@
 #include "data/FileTypeGroup1.h"
-#include "support/ModalWindows.h"
+#include "support/WindowHarness.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QFileDialog>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -68,7 +70,7 @@ QStringList ListedNames(const QString& filter, const QString& folder, int expect
 {
     QStringList names;
     FileDialog::setTestMode(false);
-    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+    WhenShown([&](QFileDialog* dialog) {
         dialog->setDirectory(folder);
         auto* view = dialog->findChild<QListView*>("listView");
         // The folder is read in the background; a wait that ends early shows
@@ -194,8 +196,8 @@ private slots:
 
         Question question;
         bool openForAnotherName = false;
-        WhenShown<QFileDialog>([&](QFileDialog* dialog) {
-            WhenShown<QMessageBox>(dialog, [&](QMessageBox* box) {
+        WhenShown([&](QFileDialog* dialog) {
+            WhenShown(dialog, [&](QMessageBox* box) {
                 question.shown = true;
                 question.overTheDialog = dialog->isVisible() && box->parentWidget() == dialog;
                 question.icon = box->icon();
@@ -211,8 +213,6 @@ private slots:
             openForAnotherName = dialog->isVisible();
             if (openForAnotherName)
                 TypeFileName(dialog, folder.path(), "Draft.docx");
-            if (dialog->isVisible())
-                dialog->reject();
         });
         const QString chosen = FileDialog::GetSaveFileName("Export Mythfolio to Word", "Tales.docx",
                                                            FileTypeGroup1::Docx()->DialogFilter());

@@ -4,16 +4,13 @@
 // what every editor shares: required fields, trimming, load and save
 // messages and bind order.
 
+#include "support/WindowHarness.h"
+
 #include <SQLiteCpp/Database.h>
 
-#include <QApplication>
-#include <QDialog>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -53,40 +50,6 @@ struct EditorCase {
 };
 
 Q_DECLARE_METATYPE(EditorCase)
-
-inline void SetFieldText(QWidget* dialog, const char* control, const QString& text)
-{
-    QWidget* widget = dialog->findChild<QWidget*>(QString::fromLatin1(control));
-    if (auto* field = qobject_cast<QLineEdit*>(widget))
-        field->setText(text);
-    else if (auto* area = qobject_cast<QPlainTextEdit*>(widget))
-        area->setPlainText(text);
-}
-
-inline QString FieldText(QWidget* dialog, const char* control)
-{
-    QWidget* widget = dialog->findChild<QWidget*>(QString::fromLatin1(control));
-    if (auto* field = qobject_cast<QLineEdit*>(widget))
-        return field->text();
-    if (auto* area = qobject_cast<QPlainTextEdit*>(widget))
-        return area->toPlainText();
-    return QStringLiteral("<no such control>");
-}
-
-// Runs what the person does once the modal editor is up. Whatever happens
-// in it, the window is closed afterwards (by its Cancel button) so that a
-// failed check never leaves a test waiting on a window.
-inline void WhenShown(std::function<void(QDialog*)> act)
-{
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        act(dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-}
 
 // The controls that Tab visits, in order, starting from the first one.
 inline QStringList TabOrder(QWidget* dialog)

@@ -263,8 +263,7 @@ private slots:
                                           QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
                                           focusAfterAreaTab = FocusName(dialog);
                                           areaText = InputText(dialog, stops.last());
-                                          dialog->findChild<QPushButton*>("btnSave")->setFocus();
-                                          QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+                                          PressKey(dialog, "btnSave", Qt::Key_Tab);
                                           focusAfterSave = FocusName(dialog);
                                           Click(dialog, "btnCancel");
                                       });

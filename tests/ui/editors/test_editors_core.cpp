@@ -203,17 +203,16 @@ private slots:
         TempMythfolio file;
         const qint64 id = InsertRecord(file.db(), k, {QStringLiteral("Stored")});
         auto editor = k.make();
-        const ModalRun run = RunModal(
-            [&] { return k.edit(*editor, file.ptr(), id); },
-            [&](QDialog* dialog) {
-                SetInput(dialog, k.inputs[0], "Changed");
-                if (how == "button")
-                    Click(dialog, "btnCancel");
-                else if (how == "escape")
-                    QTest::keyClick(dialog->findChild<QWidget*>(k.inputs[0]), Qt::Key_Escape);
-                else
-                    dialog->close();
-            });
+        const ModalRun run = RunModal([&] { return k.edit(*editor, file.ptr(), id); },
+                                      [&](QDialog* dialog) {
+                                          SetInput(dialog, k.inputs[0], "Changed");
+                                          if (how == "button")
+                                              Click(dialog, "btnCancel");
+                                          else if (how == "escape")
+                                              PressKey(dialog, k.inputs[0], Qt::Key_Escape);
+                                          else
+                                              dialog->close();
+                                      });
         QVERIFY(run.opened);
         QVERIFY(!run.leftOpen);
         QVERIFY(!run.result);

@@ -155,12 +155,7 @@ bool IsRequired(const EditorCase& editor, const char* control)
 void FillAll(QDialog* dialog, const EditorCase& editor)
 {
     for (const EditorField& field : editor.fields)
-        SetFieldText(dialog, field.control, field.typed);
-}
-
-void Click(QDialog* dialog, const char* button)
-{
-    QTest::mouseClick(dialog->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+        SetInput(dialog, field.control, field.typed);
 }
 
 std::string InsertStoredRow(const EditorCase& editor)
@@ -201,7 +196,7 @@ private slots:
             Click(dialog, "btnSave");
             // The fields keep what was typed, blanks included.
             for (const EditorField& field : editor.fields)
-                QCOMPARE(FieldText(dialog, field.control), field.typed);
+                QCOMPARE(InputText(dialog, field.control), field.typed);
         });
         QVERIFY(editor.edit(file.ptr(), 0));
         QCOMPARE(title, editor.newTitle);
@@ -235,12 +230,12 @@ private slots:
         bool openAfterSave = false;
         WhenShown([&](QDialog* dialog) {
             FillAll(dialog, editor);
-            SetFieldText(dialog, required.control, QStringLiteral(" \t "));
+            SetInput(dialog, required.control, QStringLiteral(" \t "));
             Click(dialog, "btnSave");
             openAfterSave = dialog->isVisible();
             if (dialog->focusWidget())
                 focused = dialog->focusWidget()->objectName();
-            QCOMPARE(FieldText(dialog, required.control), QStringLiteral(" \t "));
+            QCOMPARE(InputText(dialog, required.control), QStringLiteral(" \t "));
             Click(dialog, "btnCancel");
         });
         QVERIFY(!editor.edit(file.ptr(), 0));
@@ -258,7 +253,7 @@ private slots:
         WhenShown([&](QDialog* dialog) {
             for (const EditorField& field : editor.fields)
                 if (IsRequired(editor, field.control))
-                    SetFieldText(dialog, field.control, field.typed);
+                    SetInput(dialog, field.control, field.typed);
             Click(dialog, "btnSave");
         });
         QVERIFY(editor.edit(file.ptr(), 0));
@@ -283,7 +278,7 @@ private slots:
             title = dialog->windowTitle();
             shownTitle = ShownTitle(dialog);
             for (const EditorField& field : editor.fields)
-                shown << FieldText(dialog, field.control);
+                shown << InputText(dialog, field.control);
             Click(dialog, "btnSave");
         });
         QVERIFY(editor.edit(file.ptr(), id));
@@ -349,7 +344,7 @@ private slots:
             title = dialog->windowTitle();
             shownTitle = ShownTitle(dialog);
             for (const EditorField& field : editor.fields)
-                shown << FieldText(dialog, field.control);
+                shown << InputText(dialog, field.control);
             Click(dialog, "btnCancel");
         });
         QVERIFY(!editor.edit(file.ptr(), -4));
@@ -367,11 +362,9 @@ private slots:
         const qint64 id = file.insert(InsertStoredRow(editor));
         file.db().exec("PRAGMA foreign_keys = OFF");
         file.db().exec("DROP TABLE " + editor.table);
-        bool opened = false;
-        QTimer::singleShot(0, [&] { opened = QApplication::activeModalWidget() != nullptr; });
-        QVERIFY(!editor.edit(file.ptr(), id));
-        QCoreApplication::processEvents();
-        QVERIFY(!opened);
+        const ModalRun run = RunModal([&] { return editor.edit(file.ptr(), id); }, [](QDialog*) {});
+        QVERIFY(!run.result);
+        QVERIFY(!run.opened);
         QCOMPARE(MessageBox::shownMessages(),
                  QStringList{QStringLiteral("Unable to load %1: no such table: %2")
                                  .arg(editor.noun, QString::fromStdString(editor.table))});
@@ -391,7 +384,7 @@ private slots:
             Click(dialog, "btnSave");
             openAfterFailure = dialog->isVisible();
             for (const EditorField& field : editor.fields)
-                afterFailure << FieldText(dialog, field.control);
+                afterFailure << InputText(dialog, field.control);
             // Once the cause is gone, the next Save stores the record once.
             file.db().exec("DROP TRIGGER refuse");
             Click(dialog, "btnSave");
@@ -431,9 +424,7 @@ private slots:
         TempMythfolio file;
         WhenShown([&](QDialog* dialog) {
             FillAll(dialog, editor);
-            auto* field =
-                dialog->findChild<QLineEdit*>(QString::fromLatin1(editor.required.front().control));
-            QTest::keyClick(field, Qt::Key_Return);
+            PressKey(dialog, editor.required.front().control, Qt::Key_Return);
         });
         QVERIFY(editor.edit(file.ptr(), 0));
         QCOMPARE(file.count(editor.table), 1);
@@ -464,7 +455,7 @@ private slots:
             FillAll(dialog, editor);
             for (const EditorField& field : editor.fields)
                 if (qstrcmp(field.column, "Order_Index") != 0)
-                    SetFieldText(dialog, field.control, longText);
+                    SetInput(dialog, field.control, longText);
             Click(dialog, "btnSave");
         });
         QVERIFY(editor.edit(file.ptr(), 0));
@@ -486,7 +477,7 @@ private slots:
         WhenShown([&](QDialog* dialog) {
             FillAll(dialog, editor);
             for (const QString& area : editor.spellChecked)
-                dialog->findChild<QPlainTextEdit*>(area)->setPlainText(typed);
+                SetInput(dialog, area, typed);
             Click(dialog, "btnSave");
         });
         QVERIFY(editor.edit(file.ptr(), 0));

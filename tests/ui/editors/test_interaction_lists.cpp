@@ -1,11 +1,9 @@
-#include "EditorCases.h"
-
 #include "support/TempMythfolio.h"
+#include "support/WindowHarness.h"
 #include "ui/common/MessageBox.h"
 #include "ui/editors/winInteractionEditor.h"
 
 #include <QComboBox>
-#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -38,9 +36,8 @@ void Choose(QDialog* dialog, const char* popupName, const QString& text)
 
 void SaveWithRelationship(QDialog* dialog)
 {
-    dialog->findChild<QLineEdit*>(QStringLiteral("txtRelationship"))
-        ->setText(QStringLiteral("Rivals"));
-    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnSave")), Qt::LeftButton);
+    SetInput(dialog, "txtRelationship", QStringLiteral("Rivals"));
+    Click(dialog, "btnSave");
 }
 
 // A mythfolio with four characters whose names sort byte by byte.
@@ -187,8 +184,7 @@ private slots:
         WhenShown([&](QDialog* dialog) {
             shownA = Selected(dialog, "popupCharacterA");
             shownB = Selected(dialog, "popupCharacterB");
-            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnSave")),
-                              Qt::LeftButton);
+            Click(dialog, "btnSave");
         });
         winInteractionEditor editor;
         QVERIFY(editor.EditInteraction(cast.file.ptr(), id));

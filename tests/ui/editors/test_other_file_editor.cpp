@@ -1,6 +1,5 @@
-#include "EditorCases.h"
-
 #include "support/TempMythfolio.h"
+#include "support/WindowHarness.h"
 #include "ui/common/Desktop.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
@@ -9,7 +8,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -31,16 +29,6 @@ QString MakeFile(const QTemporaryDir& dir, const QString& name)
     if (file.open(QIODevice::WriteOnly))
         file.write("notes");
     return path;
-}
-
-QLineEdit* Field(QDialog* dialog, const char* name)
-{
-    return dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
-}
-
-void Press(QDialog* dialog, const char* button)
-{
-    QTest::mouseClick(dialog->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
 }
 
 } // namespace
@@ -100,12 +88,12 @@ private slots:
         QString name;
         QString path;
         WhenShown([&](QDialog* dialog) {
-            Field(dialog, "txtFileName")->setText(typedName);
-            Field(dialog, "txtFilePath")->setText(typedPath);
+            SetInput(dialog, "txtFileName", typedName);
+            SetInput(dialog, "txtFilePath", typedPath);
             for (int i = 0; i < chosen.size(); ++i)
-                Press(dialog, "btnBrowse");
-            name = Field(dialog, "txtFileName")->text();
-            path = Field(dialog, "txtFilePath")->text();
+                Click(dialog, "btnBrowse");
+            name = InputText(dialog, "txtFileName");
+            path = InputText(dialog, "txtFilePath");
         });
         TempMythfolio file;
         winOtherFileEditor editor;
@@ -130,7 +118,7 @@ private slots:
         TempMythfolio file;
         QString focused;
         WhenShown([&](QDialog* dialog) {
-            Press(dialog, "btnSave");
+            Click(dialog, "btnSave");
             focused = dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
         });
         winOtherFileEditor editor;
@@ -144,9 +132,9 @@ private slots:
     {
         TempMythfolio file;
         WhenShown([&](QDialog* dialog) {
-            Field(dialog, "txtFileName")->setText(QStringLiteral("Notes"));
-            Field(dialog, "txtFilePath")->setText(QStringLiteral(" C:\\Missing\\notes.txt "));
-            Press(dialog, "btnSave");
+            SetInput(dialog, "txtFileName", QStringLiteral("Notes"));
+            SetInput(dialog, "txtFilePath", QStringLiteral(" C:\\Missing\\notes.txt "));
+            Click(dialog, "btnSave");
         });
         winOtherFileEditor editor;
         QVERIFY(editor.EditOtherFile(file.ptr(), 0));
@@ -164,8 +152,8 @@ private slots:
         FileDialog::setNextFileName(chosen);
         TempMythfolio file;
         WhenShown([&](QDialog* dialog) {
-            Press(dialog, "btnBrowse");
-            Press(dialog, "btnSave");
+            Click(dialog, "btnBrowse");
+            Click(dialog, "btnSave");
         });
         winOtherFileEditor editor;
         QVERIFY(editor.EditOtherFile(file.ptr(), 0));

@@ -1,10 +1,10 @@
 // Return and the control that has the focus: a focused push button answers
 // Return itself, a text area takes it as a line break, and anywhere else it
 // presses the window's default button once.
-#include "EditorHarness.h"
-
 #include "support/TempMythfolio.h"
+#include "support/WindowHarness.h"
 #include "ui/common/FileDialog.h"
+#include "ui/common/MessageBox.h"
 #include "ui/editors/winCharacterEditor.h"
 #include "ui/editors/winInteractionEditor.h"
 #include "ui/editors/winInventoryEditor.h"
@@ -20,8 +20,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTreeWidget>
+#include <QtTest>
 
 #include <vector>
 
@@ -207,14 +209,11 @@ private slots:
             [&](QDialog* dialog) {
                 // Only an active window hands out focus events, and they are
                 // what makes a focused button the default.
-                QVERIFY(QTest::qWaitForWindowActive(dialog));
+                QVERIFY(WaitUntilActive(dialog));
                 if (expected != Outcome::Refused)
                     w.complete(dialog);
-                QWidget* target = dialog->findChild<QWidget*>(control);
-                QVERIFY2(target, qPrintable(control));
-                target->setFocus();
                 QSignalSpy saves(dialog->findChild<QPushButton*>("btnSave"), &QPushButton::clicked);
-                QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+                PressKey(dialog, control, Qt::Key_Return);
                 savePresses = saves.count();
                 if (expected == Outcome::LineBreak)
                     areaText = InputText(dialog, control);
@@ -270,15 +269,13 @@ private slots:
             },
             [&](QDialog* dialog) {
                 auto* w = static_cast<winLinkManager*>(dialog);
-                QVERIFY(QTest::qWaitForWindowActive(dialog));
+                QVERIFY(WaitUntilActive(dialog));
                 // The default target is the first world, Aether.
                 w->txtRelationship()->setText("ally");
                 if (linkSelected)
                     w->lstLinks()->setCurrentItem(w->lstLinks()->topLevelItem(0));
-                for (const QString& control : focusEach) {
-                    dialog->findChild<QWidget*>(control)->setFocus();
-                    QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
-                }
+                for (const QString& control : focusEach)
+                    PressKey(dialog, control, Qt::Key_Return);
                 notes = w->txtNotes()->toPlainText();
             });
         QVERIFY(run.opened);

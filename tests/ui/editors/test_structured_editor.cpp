@@ -1,36 +1,20 @@
 #include "data/MythfolioSupport.h"
 #include "support/ShownTitle.h"
 #include "support/TempMythfolio.h"
+#include "support/WindowHarness.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/SpellChecker.h"
 #include "ui/editors/winStructuredEntryEditor.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
-
-#include <functional>
 
 using namespace MythfolioSupport;
 
 namespace {
-
-// Runs `act` on the modal window once it is shown, then presses Escape on it
-// if it is still open, so a failed check never leaves a window waiting.
-void WhenShown(const std::function<void(winStructuredEntryEditor*)>& act)
-{
-    QTimer::singleShot(0, [act] {
-        auto* editor = qobject_cast<winStructuredEntryEditor*>(QApplication::activeModalWidget());
-        QVERIFY2(editor, "the editor window is not shown");
-        act(editor);
-        if (editor->isVisible())
-            QTest::keyClick(editor, Qt::Key_Escape);
-    });
-}
 
 qint64 RowsInAllSections(TempMythfolio& file)
 {
@@ -331,17 +315,11 @@ private slots:
     {
         TempMythfolio file;
         file.db().exec("DROP TABLE Themes");
-        bool opened = false;
-        QTimer::singleShot(0, [&] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                opened = true;
-                QTest::keyClick(modal, Qt::Key_Escape);
-            }
-        });
         winStructuredEntryEditor editor;
-        QVERIFY(!editor.EditEntry(file.ptr(), 9, 3));
-        QCoreApplication::processEvents();
-        QVERIFY(!opened);
+        const ModalRun run =
+            RunModal([&] { return editor.EditEntry(file.ptr(), 9, 3); }, [](QDialog*) {});
+        QVERIFY(!run.result);
+        QVERIFY(!run.opened);
         QCOMPARE(MessageBox::shownMessages(),
                  QStringList{"Unable to load entry: no such table: Themes"});
     }

@@ -1,6 +1,5 @@
-#include "EditorCases.h"
-
 #include "support/TempMythfolio.h"
+#include "support/WindowHarness.h"
 #include "ui/common/MessageBox.h"
 #include "ui/editors/winTimelineEditor.h"
 
@@ -15,14 +14,13 @@ QString SaveWithOrder(TempMythfolio& file, const QString& title, const QString& 
 {
     QString focused;
     WhenShown([&](QDialog* dialog) {
-        dialog->findChild<QLineEdit*>(QStringLiteral("txtTitle"))->setText(title);
-        dialog->findChild<QLineEdit*>(QStringLiteral("txtOrder"))->setText(order);
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnSave")),
-                          Qt::LeftButton);
+        SetInput(dialog, "txtTitle", title);
+        SetInput(dialog, "txtOrder", order);
+        Click(dialog, "btnSave");
         if (dialog->isVisible() && dialog->focusWidget())
             focused = dialog->focusWidget()->objectName();
         if (dialog->isVisible()) {
-            QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("txtOrder"))->text(), order);
+            QCOMPARE(InputText(dialog, "txtOrder"), order);
         }
     });
     winTimelineEditor editor;
@@ -119,8 +117,8 @@ private slots:
         QString shown;
         QString date;
         WhenShown([&](QDialog* dialog) {
-            shown = dialog->findChild<QLineEdit*>(QStringLiteral("txtOrder"))->text();
-            date = dialog->findChild<QLineEdit*>(QStringLiteral("txtDate"))->text();
+            shown = InputText(dialog, "txtOrder");
+            date = InputText(dialog, "txtDate");
         });
         winTimelineEditor editor;
         QVERIFY(!editor.EditTimelineEvent(file.ptr(), id));

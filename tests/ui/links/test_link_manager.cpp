@@ -1,36 +1,20 @@
 #include "support/ShownTitle.h"
 #include "support/TempMythfolio.h"
+#include "support/WindowHarness.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/SpellChecker.h"
 #include "ui/links/winLinkManager.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
-#include <functional>
-
 namespace {
-
-// Runs `act` on the modal window once it is shown, then presses Escape on it
-// if it is still open, so a failed check never leaves a window waiting.
-void WhenShown(const std::function<void(winLinkManager*)>& act)
-{
-    QTimer::singleShot(0, [act] {
-        auto* window = qobject_cast<winLinkManager*>(QApplication::activeModalWidget());
-        QVERIFY2(window, "the link manager is not shown");
-        act(window);
-        if (window->isVisible())
-            QTest::keyClick(window, Qt::Key_Escape);
-    });
-}
 
 // The source entry is the character Bob (section 2, ID 7).
 constexpr qint64 kBob = 7;

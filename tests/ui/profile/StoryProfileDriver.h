@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/WindowHarness.h"
 #include "ui/profile/winStoryProfileEditor.h"
 
 #include <QCheckBox>
@@ -7,7 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
-#include <QTimer>
 
 #include <functional>
 
@@ -61,17 +61,13 @@ inline void Choose(QComboBox* popup, const QString& value)
     popup->setCurrentIndex(popup->findData(value));
 }
 
-// Opens a fresh story profile window on db, lets act play the person once the
-// modal window is up, and presses Cancel if act left it open. Returns what the
-// entry method returned.
+// Opens a fresh story profile window on db and lets act play the person once
+// the modal window is up. Returns what the entry method returned.
 inline bool RunStoryProfile(SQLite::Database* db,
                             const std::function<void(winStoryProfileEditor&)>& act)
 {
     winStoryProfileEditor window;
-    QTimer::singleShot(0, &window, [&window, &act] {
-        act(window);
-        if (window.isVisible())
-            window.btnCancel()->click();
-    });
-    return window.EditStoryProfile(db);
+    return RunModal([&] { return window.EditStoryProfile(db); },
+                    [&](winStoryProfileEditor* shown) { act(*shown); })
+        .result;
 }

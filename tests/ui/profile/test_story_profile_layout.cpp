@@ -301,7 +301,7 @@ private slots:
         QCOMPARE(window.cmbGenre()->count(), 85);
         int tones = 0, genres = 0;
         StoryProfileState loaded;
-        QTimer::singleShot(0, &window, [&] {
+        WhenShown([&](winStoryProfileEditor*) {
             tones = window.pmPrimaryTone()->count();
             genres = window.cmbGenre()->count();
             loaded = ReadState(window);

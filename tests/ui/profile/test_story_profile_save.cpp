@@ -252,8 +252,7 @@ private slots:
         file.insert(kFullProfile);
         bool closedByKey = false;
         const bool result = RunStoryProfile(file.ptr(), [&](winStoryProfileEditor& window) {
-            window.findChild<QWidget*>(focus)->setFocus();
-            QTest::keyClick(window.focusWidget(), Qt::Key(key));
+            PressKey(&window, focus, Qt::Key(key));
             closedByKey = !window.isVisible();
         });
         QVERIFY(closedByKey);

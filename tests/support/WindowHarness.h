@@ -1,0 +1,137 @@
+#pragma once
+
+// Drives the program's real windows the way a person does. A modal window
+// blocks the test in its own event loop, so what the person does there is
+// arranged before the call that opens it; whatever a failed check leaves
+// open is closed afterwards, so that no test ever waits on a window.
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <type_traits>
+
+class QFileDialog;
+class QWidget;
+
+struct ModalRun {
+    bool opened = false;   // the window was shown
+    bool leftOpen = false; // the script ended with the window still open
+    bool result = false;   // what the entry method returned
+};
+
+namespace WindowHarness {
+
+// The window type a script takes: Window in `void (Window*)`.
+template <typename Signature> struct WindowOfCall;
+template <typename Script, typename Window> struct WindowOfCall<void (Script::*)(Window*) const> {
+    using Type = Window;
+};
+template <typename Script, typename Window> struct WindowOfCall<void (Script::*)(Window*)> {
+    using Type = Window;
+};
+template <typename Script>
+using WindowOf = typename WindowOfCall<decltype(&Script::operator())>::Type;
+
+QWidget* ActiveModalWindow();
+// The test function and data row running now.
+QByteArray RunningTest();
+void ReportNotShown(const char* windowClass, const QByteArray& test);
+void CloseIfOpen(QDialog* window);
+
+constexpr int kTries = 300;
+constexpr int kTryInterval = 10;
+
+// Looks for the window at once, then every few milliseconds, for a few
+// seconds at most, and only while `scope` lives and the test that asked is
+// still the one running: a window that never came must not let the script
+// loose on the next test's window.
+template <typename Window>
+void LookForWindow(const QObject* scope, bool expected, const std::function<void(Window*)>& act,
+                   const QByteArray& test, int triesLeft)
+{
+    const int delay = triesLeft == kTries ? 0 : kTryInterval;
+    QTimer::singleShot(delay, scope, [=] {
+        const bool sameTest = RunningTest() == test;
+        auto* window = qobject_cast<Window*>(ActiveModalWindow());
+        if (sameTest && window) {
+            QPointer<Window> shown(window);
+            act(window);
+            CloseIfOpen(shown);
+        } else if (sameTest && triesLeft > 0) {
+            LookForWindow<Window>(scope, expected, act, test, triesLeft - 1);
+        } else if (expected) {
+            ReportNotShown(Window::staticMetaObject.className(), test);
+        }
+    });
+}
+
+template <typename Act> void WatchFor(const QObject* scope, bool expected, Act act)
+{
+    using Window = WindowOf<Act>;
+    static_assert(std::is_base_of_v<QDialog, Window>, "a modal window is a QDialog");
+    LookForWindow<Window>(scope, expected, act, RunningTest(), kTries);
+}
+
+} // namespace WindowHarness
+
+// Runs `act` on the next modal window of the type it takes, e.g.
+// [&](winWorldEditor* editor) { ... }, once that window is up. The window is
+// expected in this test: a test in which it never comes fails. Nests: a
+// window opened from inside `act` is reached by a WhenShown called in `act`.
+template <typename Act> void WhenShown(Act act) { WindowHarness::WatchFor(qApp, true, act); }
+
+// The same for a window that may not come: looking stops, silently, when
+// `scope` goes.
+template <typename Act> void WhenShown(const QObject* scope, Act act)
+{
+    WindowHarness::WatchFor(scope, false, act);
+}
+
+// Calls `enter`, which opens a modal window, runs `act` on that window once
+// it is up, and tells whether it opened, whether `act` left it open and what
+// `enter` returned.
+template <typename Act> ModalRun RunModal(const std::function<bool()>& enter, Act act)
+{
+    using Window = WindowHarness::WindowOf<Act>;
+    ModalRun run;
+    QObject scope;
+    WhenShown(&scope, [&](Window* window) {
+        run.opened = true;
+        act(window);
+        run.leftOpen = window->isVisible();
+    });
+    run.result = enter();
+    return run;
+}
+
+// The text of a line edit or text area, by its name in `window`.
+void SetInput(QWidget* window, const QString& name, const QString& text);
+QString InputText(const QWidget* window, const QString& name);
+// The same for the control itself; ControlText gives a marker for a control
+// that is not a text input.
+void SetControlText(QWidget* control, const QString& text);
+QString ControlText(const QWidget* control);
+
+void Click(QWidget* window, const QString& button);
+// Gives `control` the focus and presses `key` where the focus then is (in an
+// editable combo box, its line edit).
+void PressKey(QWidget* window, const QString& control, Qt::Key key);
+
+// Activates `window` and waits until the window system has made it the
+// active one: only an active window hands out focus events, which some
+// behaviour hangs on (a focused button becoming the default, a file dialog
+// following the typed name).
+bool WaitUntilActive(QWidget* window);
+
+// Goes to `folder` in a file dialog, types `name` into its name field and
+// presses Return.
+void TypeFileName(QFileDialog* dialog, const QString& folder, const QString& name);
+// Types `name` into the file dialog that the next call opens, in `folder`,
+// and presses Return. A message shown instead is dismissed, and a dialog still
+// open after that, having refused the name, is cancelled.
+void TypeIntoNextFileDialog(const QString& folder, const QString& name);
