@@ -3,6 +3,7 @@
 #include "data/ColumnText.h"
 
 #include <QDialog>
+#include <QPushButton>
 #include <QString>
 #include <QtGlobal>
 
@@ -46,6 +47,20 @@ protected:
     // in a text area presses Save. Cancel answers Escape and a window-manager
     // close.
     void SetDialogButtons(QPushButton* saveButton, QPushButton* cancelButton);
+    // The row every record editor ends with: Save, pressed by Return, and
+    // Cancel, pressed by Escape, created in that order and wired to the
+    // editor's own handlers.
+    template <class Editor>
+    void AddSaveAndCancel(const QRect& savePlace, const QRect& cancelPlace,
+                          void (Editor::*onSave)(), void (Editor::*onCancel)())
+    {
+        auto* editor = static_cast<Editor*>(this);
+        QPushButton* save = AddButton("btnSave", QStringLiteral("Save"), savePlace);
+        connect(save, &QPushButton::clicked, editor, onSave);
+        QPushButton* cancel = AddButton("btnCancel", QStringLiteral("Cancel"), cancelPlace);
+        connect(cancel, &QPushButton::clicked, editor, onCancel);
+        SetDialogButtons(save, cancel);
+    }
     // Opens the window on recordID (0 for a new record) of db, in the order
     // every editor follows: the title "Edit " or "New " followed by
     // recordName; for a stored record, load fills the form; for a new one,

@@ -29,11 +29,8 @@ void winCharacterEditor::CreateControls()
     AddTextArea("txtPhysical", QRect(20, 282, 600, 100), true);
     AddLabel("lblCoreWound", QStringLiteral("Profile"), QRect(20, 392, 200, 20));
     AddTextArea("txtCoreWound", QRect(20, 414, 600, 80), true);
-    QPushButton* save = AddButton("btnSave", QStringLiteral("Save"), QRect(430, 516, 100, 30));
-    connect(save, &QPushButton::clicked, this, &winCharacterEditor::btnSave_Pressed);
-    QPushButton* cancel = AddButton("btnCancel", QStringLiteral("Cancel"), QRect(540, 516, 80, 30));
-    connect(cancel, &QPushButton::clicked, this, &winCharacterEditor::btnCancel_Pressed);
-    SetDialogButtons(save, cancel);
+    AddSaveAndCancel({430, 516, 100, 30}, {540, 516, 80, 30}, &winCharacterEditor::btnSave_Pressed,
+                     &winCharacterEditor::btnCancel_Pressed);
 }
 
 bool winCharacterEditor::EditCharacter(SQLite::Database* db, qint64 recordID)

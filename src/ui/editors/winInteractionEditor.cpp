@@ -25,11 +25,8 @@ void winInteractionEditor::CreateControls()
     AddTextField("txtRelationship", {20, 162, 480, 24});
     AddLabel("lblStatus", QStringLiteral("Status"), {20, 200, 200, 20});
     AddTextField("txtStatus", {20, 222, 480, 24});
-    QPushButton* save = AddButton("btnSave", QStringLiteral("Save"), {320, 300, 90, 30});
-    connect(save, &QPushButton::clicked, this, &winInteractionEditor::btnSave_Pressed);
-    QPushButton* cancel = AddButton("btnCancel", QStringLiteral("Cancel"), {420, 300, 80, 30});
-    connect(cancel, &QPushButton::clicked, this, &winInteractionEditor::btnCancel_Pressed);
-    SetDialogButtons(save, cancel);
+    AddSaveAndCancel({320, 300, 90, 30}, {420, 300, 80, 30}, &winInteractionEditor::btnSave_Pressed,
+                     &winInteractionEditor::btnCancel_Pressed);
 }
 
 bool winInteractionEditor::EditInteraction(SQLite::Database* db, qint64 recordID)

@@ -24,11 +24,8 @@ void winInventoryEditor::CreateControls()
     AddTextField("txtLocation", {20, 162, 520, 24});
     AddLabel("lblNotes", QStringLiteral("Notes"), {20, 200, 200, 20});
     AddTextArea("txtNotes", {20, 222, 520, 140}, true);
-    QPushButton* save = AddButton("btnSave", QStringLiteral("Save"), {360, 370, 90, 30});
-    connect(save, &QPushButton::clicked, this, &winInventoryEditor::btnSave_Pressed);
-    QPushButton* cancel = AddButton("btnCancel", QStringLiteral("Cancel"), {460, 370, 80, 30});
-    connect(cancel, &QPushButton::clicked, this, &winInventoryEditor::btnCancel_Pressed);
-    SetDialogButtons(save, cancel);
+    AddSaveAndCancel({360, 370, 90, 30}, {460, 370, 80, 30}, &winInventoryEditor::btnSave_Pressed,
+                     &winInventoryEditor::btnCancel_Pressed);
 }
 
 bool winInventoryEditor::EditInventoryItem(SQLite::Database* db, qint64 recordID)

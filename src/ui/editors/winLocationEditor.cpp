@@ -27,11 +27,8 @@ void winLocationEditor::CreateControls()
     AddTextField("txtClimate", QRect(20, 222, 560, 24));
     AddLabel("lblCultureNotes", QStringLiteral("Culture Notes"), QRect(20, 260, 200, 20));
     AddTextArea("txtCulture", QRect(20, 282, 560, 110), true);
-    QPushButton* save = AddButton("btnSave", QStringLiteral("Save"), QRect(400, 412, 90, 30));
-    connect(save, &QPushButton::clicked, this, &winLocationEditor::btnSave_Pressed);
-    QPushButton* cancel = AddButton("btnCancel", QStringLiteral("Cancel"), QRect(500, 412, 90, 30));
-    connect(cancel, &QPushButton::clicked, this, &winLocationEditor::btnCancel_Pressed);
-    SetDialogButtons(save, cancel);
+    AddSaveAndCancel({400, 412, 90, 30}, {500, 412, 90, 30}, &winLocationEditor::btnSave_Pressed,
+                     &winLocationEditor::btnCancel_Pressed);
 }
 
 bool winLocationEditor::EditLocation(SQLite::Database* db, qint64 recordID)

@@ -28,11 +28,8 @@ void winOtherFileEditor::CreateControls()
     connect(browse, &QPushButton::clicked, this, &winOtherFileEditor::btnBrowse_Pressed);
     AddLabel("lblDescription", QStringLiteral("Description"), {20, 140, 200, 20});
     AddTextArea("txtDescription", {20, 162, 560, 130}, true);
-    QPushButton* save = AddButton("btnSave", QStringLiteral("Save"), {400, 310, 80, 30});
-    connect(save, &QPushButton::clicked, this, &winOtherFileEditor::btnSave_Pressed);
-    QPushButton* cancel = AddButton("btnCancel", QStringLiteral("Cancel"), {500, 310, 80, 30});
-    connect(cancel, &QPushButton::clicked, this, &winOtherFileEditor::btnCancel_Pressed);
-    SetDialogButtons(save, cancel);
+    AddSaveAndCancel({400, 310, 80, 30}, {500, 310, 80, 30}, &winOtherFileEditor::btnSave_Pressed,
+                     &winOtherFileEditor::btnCancel_Pressed);
 }
 
 bool winOtherFileEditor::EditOtherFile(SQLite::Database* db, qint64 recordID)

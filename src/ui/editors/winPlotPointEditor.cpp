@@ -25,11 +25,8 @@ void winPlotPointEditor::CreateControls()
     AddTextField("txtPOV", {240, 102, 300, 24});
     AddLabel("lblSummary", QStringLiteral("Summary"), {20, 140, 200, 20});
     AddTextArea("txtSummary", {20, 162, 520, 220}, true);
-    QPushButton* save = AddButton("btnSave", QStringLiteral("Save"), {360, 410, 90, 30});
-    connect(save, &QPushButton::clicked, this, &winPlotPointEditor::btnSave_Pressed);
-    QPushButton* cancel = AddButton("btnCancel", QStringLiteral("Cancel"), {460, 410, 80, 30});
-    connect(cancel, &QPushButton::clicked, this, &winPlotPointEditor::btnCancel_Pressed);
-    SetDialogButtons(save, cancel);
+    AddSaveAndCancel({360, 410, 90, 30}, {460, 410, 80, 30}, &winPlotPointEditor::btnSave_Pressed,
+                     &winPlotPointEditor::btnCancel_Pressed);
 }
 
 bool winPlotPointEditor::EditPlotPoint(SQLite::Database* db, qint64 recordID)

@@ -25,7 +25,6 @@ winStructuredEntryEditor::winStructuredEntryEditor(QWidget* parent) : EditorWind
 {
     ConfigureFrame(QStringLiteral("Structured Entry"), kWidth, kHeight);
     CreateControls();
-    SetDialogButtons(btnSave(), btnCancel());
 }
 
 // --- controls ----------------------------------------------------------------
@@ -42,10 +41,9 @@ void winStructuredEntryEditor::CreateControls()
     AddTextArea("txtSummary", QRect(20, 222, 600, 100), true);
     AddLabel("lblDetails", QStringLiteral("Details"), QRect(20, 334, 200, 20));
     AddTextArea("txtDetails", QRect(20, 356, 600, 130), true);
-    QPushButton* save = AddButton("btnSave", QStringLiteral("Save"), QRect(440, 500, 90, 30));
-    connect(save, &QPushButton::clicked, this, &winStructuredEntryEditor::btnSave_Pressed);
-    QPushButton* cancel = AddButton("btnCancel", QStringLiteral("Cancel"), QRect(540, 500, 80, 30));
-    connect(cancel, &QPushButton::clicked, this, &winStructuredEntryEditor::btnCancel_Pressed);
+    AddSaveAndCancel({440, 500, 90, 30}, {540, 500, 80, 30},
+                     &winStructuredEntryEditor::btnSave_Pressed,
+                     &winStructuredEntryEditor::btnCancel_Pressed);
 }
 
 QLabel* winStructuredEntryEditor::lblCategory() const { return Control<QLabel>("lblCategory"); }

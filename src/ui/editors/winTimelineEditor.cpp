@@ -25,11 +25,8 @@ void winTimelineEditor::CreateControls()
     AddTextField("txtOrder", {20, 162, 150, 24});
     AddLabel("lblDescription", QStringLiteral("Description"), {20, 200, 200, 20});
     AddTextArea("txtDescription", {20, 222, 520, 150}, true);
-    QPushButton* save = AddButton("btnSave", QStringLiteral("Save"), {360, 392, 90, 30});
-    connect(save, &QPushButton::clicked, this, &winTimelineEditor::btnSave_Pressed);
-    QPushButton* cancel = AddButton("btnCancel", QStringLiteral("Cancel"), {460, 392, 80, 30});
-    connect(cancel, &QPushButton::clicked, this, &winTimelineEditor::btnCancel_Pressed);
-    SetDialogButtons(save, cancel);
+    AddSaveAndCancel({360, 392, 90, 30}, {460, 392, 80, 30}, &winTimelineEditor::btnSave_Pressed,
+                     &winTimelineEditor::btnCancel_Pressed);
 }
 
 bool winTimelineEditor::EditTimelineEvent(SQLite::Database* db, qint64 recordID)

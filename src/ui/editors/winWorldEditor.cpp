@@ -22,11 +22,8 @@ void winWorldEditor::CreateControls()
     AddTextField("txtSystem", QRect(20, 102, 480, 24));
     AddLabel("lblSummary", QStringLiteral("Lore Summary"), QRect(20, 140, 200, 20));
     AddTextArea("txtSummary", QRect(20, 162, 480, 140), true);
-    QPushButton* save = AddButton("btnSave", QStringLiteral("Save"), QRect(320, 310, 80, 30));
-    connect(save, &QPushButton::clicked, this, &winWorldEditor::btnSave_Pressed);
-    QPushButton* cancel = AddButton("btnCancel", QStringLiteral("Cancel"), QRect(420, 310, 80, 30));
-    connect(cancel, &QPushButton::clicked, this, &winWorldEditor::btnCancel_Pressed);
-    SetDialogButtons(save, cancel);
+    AddSaveAndCancel({320, 310, 80, 30}, {420, 310, 80, 30}, &winWorldEditor::btnSave_Pressed,
+                     &winWorldEditor::btnCancel_Pressed);
 }
 
 bool winWorldEditor::EditWorld(SQLite::Database* db, qint64 recordID)

@@ -24,11 +24,8 @@ void winWorldRuleEditor::CreateControls()
     AddTextArea("txtEffect", {20, 162, 520, 120}, true);
     AddLabel("lblLimitations", QStringLiteral("Limitations"), {20, 300, 200, 20});
     AddTextArea("txtLimitations", {20, 322, 520, 110}, true);
-    QPushButton* save = AddButton("btnSave", QStringLiteral("Save"), {360, 450, 90, 30});
-    connect(save, &QPushButton::clicked, this, &winWorldRuleEditor::btnSave_Pressed);
-    QPushButton* cancel = AddButton("btnCancel", QStringLiteral("Cancel"), {460, 450, 80, 30});
-    connect(cancel, &QPushButton::clicked, this, &winWorldRuleEditor::btnCancel_Pressed);
-    SetDialogButtons(save, cancel);
+    AddSaveAndCancel({360, 450, 90, 30}, {460, 450, 80, 30}, &winWorldRuleEditor::btnSave_Pressed,
+                     &winWorldRuleEditor::btnCancel_Pressed);
 }
 
 bool winWorldRuleEditor::EditWorldRule(SQLite::Database* db, qint64 recordID)
