@@ -30,17 +30,16 @@ bool OpenStructuredEditor(QWidget* parent, SQLite::Database* db, qint64 section,
     return winStructuredEntryEditor(parent).EditEntry(db, section, recordID);
 }
 
-// The seven structured sections differ only in their list, their table and
-// the header of the Focus column.
-View StructuredView(qint64 section, SectionList* winMain::*list, const QString& objectName,
-                    const QString& focusHeader)
+// The seven structured sections differ only in their list and their table;
+// the Focus column is headed by the catalogue's label of that field.
+View StructuredView(qint64 section, SectionList* winMain::*list, const QString& objectName)
 {
     return {section,
             list,
             objectName,
             {{24, "Title", "Title"},
              {18, "Subcategory", "Subcategory"},
-             {18, focusHeader, "Focus"},
+             {18, MythfolioSupport::StructuredFieldThreeLabel(section), "Focus"},
              {40, "Summary", "Summary"}},
             "SELECT ID, Title, Subcategory, Focus, Summary FROM " +
                 MythfolioSupport::TableNameForSection(section) + " ORDER BY Title",
@@ -152,9 +151,9 @@ std::vector<View> MakeViews()
          "Unable to load inventory: ",
          &OpenEditor<winInventoryEditor, &winInventoryEditor::EditInventoryItem>,
          {}},
-        StructuredView(8, &winMain::lstGoal, "lstGoal", "Owner / Scope"),
-        StructuredView(9, &winMain::lstTheme, "lstTheme", "Question / Lens"),
-        StructuredView(10, &winMain::lstConstant, "lstConstant", "Anchor / Usage"),
+        StructuredView(8, &winMain::lstGoal, "lstGoal"),
+        StructuredView(9, &winMain::lstTheme, "lstTheme"),
+        StructuredView(10, &winMain::lstConstant, "lstConstant"),
         {MythfolioSupport::kOtherFilesSection,
          &winMain::lstOtherFiles,
          "lstOtherFiles",
@@ -165,11 +164,10 @@ std::vector<View> MakeViews()
          "Unable to load other files: ",
          &OpenEditor<winOtherFileEditor, &winOtherFileEditor::EditOtherFile>,
          {}},
-        StructuredView(11, &winMain::lstCultureSociety, "lstCultureSociety", "Power / Influence"),
-        StructuredView(12, &winMain::lstLoreHistory, "lstLoreHistory", "Era / Source"),
-        StructuredView(13, &winMain::lstMagicScienceTech, "lstMagicScienceTech",
-                       "Mechanic / Scope"),
-        StructuredView(14, &winMain::lstMetaProduction, "lstMetaProduction", "Story Role"),
+        StructuredView(11, &winMain::lstCultureSociety, "lstCultureSociety"),
+        StructuredView(12, &winMain::lstLoreHistory, "lstLoreHistory"),
+        StructuredView(13, &winMain::lstMagicScienceTech, "lstMagicScienceTech"),
+        StructuredView(14, &winMain::lstMetaProduction, "lstMetaProduction"),
     };
 }
 
