@@ -17,24 +17,6 @@ namespace {
 const qreal kSmallestPoints = 8;
 const qreal kPointStep = 0.5;
 
-qreal WidestText(const QStringList& texts, const QFont& font)
-{
-    const QFontMetricsF metrics(font);
-    qreal widest = 0;
-    for (const QString& text : texts)
-        widest = qMax(widest, metrics.horizontalAdvance(text));
-    return widest;
-}
-
-// The design's font, made smaller only where the platform's font is too wide
-// for every text to show whole in `width` pixels.
-QFont FontFittingWidth(const QFont& font, const QStringList& texts, int width)
-{
-    return LargestFittingFont(font, [&texts, width](const QFont& candidate) {
-        return WidestText(texts, candidate) <= width;
-    });
-}
-
 // The width the style leaves for a button's caption: its label rectangle,
 // inside the frame and any default-button indicator.
 int CaptionWidth(const QPushButton* button)
@@ -107,13 +89,13 @@ QFont LargestFittingFont(QFont font, const std::function<bool(const QFont&)>& fi
 
 void FitButtonCaptions(const QList<QPushButton*>& buttons, const QFont& font)
 {
-    // One size for all: the smallest of the sizes each caption needs.
-    QFont fitted = font;
-    for (QPushButton* button : buttons) {
-        const QFont own = FontFittingWidth(font, {button->text()}, CaptionWidth(button));
-        if (own.pointSizeF() < fitted.pointSizeF())
-            fitted = own;
-    }
+    // One size for all, at which every caption shows whole in its label.
+    const QFont fitted = LargestFittingFont(font, [&buttons](const QFont& candidate) {
+        const QFontMetricsF metrics(candidate);
+        return std::all_of(buttons.begin(), buttons.end(), [&metrics](const QPushButton* button) {
+            return metrics.horizontalAdvance(button->text()) <= CaptionWidth(button);
+        });
+    });
     for (QPushButton* button : buttons)
         button->setFont(fitted);
 }
