@@ -17,6 +17,8 @@ EdgeLockLayout::~EdgeLockLayout()
 void EdgeLockLayout::AddLockedWidget(QWidget* widget, const QRect& designRect, Qt::Edges locks)
 {
     addChildWidget(widget);
+    // Placed at once, so that its size is known before the first layout.
+    widget->setGeometry(designRect);
     mEntries.append({new QWidgetItem(widget), designRect, locks});
     invalidate();
 }

@@ -137,10 +137,9 @@ void winMain::CreateStatusAndButtons(QWidget* content)
     lblStatus->setWordWrap(true);
     lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblStatus->setFocusPolicy(Qt::NoFocus);
-    lblStatus->resize(438, 40);
-    lblStatus->ShowStatus(QStringLiteral("Create or load a mythfolio to begin."));
     layout->AddLockedWidget(lblStatus, QRect(10, 620, 438, 40),
                             Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
+    lblStatus->ShowStatus(QStringLiteral("Create or load a mythfolio to begin."));
 
     btnAdd = CreateButton(content, "btnAdd", "New", 744, 80, QString(), &winMain::HandleAddAction);
     btnEdit = CreateButton(content, "btnEdit", "View/Edit", 834, 80, QString(),
@@ -165,7 +164,6 @@ QPushButton* winMain::CreateButton(QWidget* content, const QString& name, const 
 {
     auto* button = new QPushButton(caption, content);
     button->setObjectName(name);
-    button->resize(width, 30);
     button->setToolTip(toolTip);
     button->setAutoDefault(false);
     button->setDefault(false);
@@ -187,14 +185,13 @@ void winMain::CreateSidebar(QWidget* content)
     lstSidebar->setDragDropMode(QAbstractItemView::NoDragDrop);
     lstSidebar->setFocusPolicy(Qt::StrongFocus);
     lstSidebar->addItems(SectionCaptions());
-    // Fitted to the design's size now and to the placed size on every resize,
-    // as a shorter window may need the vertical scroll bar.
-    lstSidebar->resize(200, 600);
-    FitSidebarRows();
-    lstSidebar->installEventFilter(this);
     static_cast<EdgeLockLayout*>(content->layout())
         ->AddLockedWidget(lstSidebar, QRect(10, 10, 200, 600),
                           Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge);
+    // Fitted to the design's size now and to the placed size on every resize,
+    // as a shorter window may need the vertical scroll bar.
+    FitSidebarRows();
+    lstSidebar->installEventFilter(this);
     connect(lstSidebar, &QListWidget::itemSelectionChanged, this,
             [this] { RunHandler([this] { SidebarSelectionChanged(lstSidebar); }); });
 }
