@@ -52,6 +52,28 @@ QList<QImage> ProgramIcons()
     return icons;
 }
 
+// Qt keeps an icon premultiplied and converts it back for the X server, and
+// that conversion rounds ties differently from one processor to another, so
+// the images are compared premultiplied, where no rounding is left.
+bool SameIconPixels(const QImage& shown, const QImage& drawn)
+{
+    return shown.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+           drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+bool SameIcons(const QList<QImage>& shown, const QList<QImage>& drawn)
+{
+    return shown.size() == drawn.size() &&
+           std::equal(shown.begin(), shown.end(), drawn.begin(), SameIconPixels);
+}
+
+QImage OnePixel(QRgb argb)
+{
+    QImage image(1, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, argb);
+    return image;
+}
+
 } // namespace
 
 class TestWindowTitles : public QObject {
@@ -83,7 +105,7 @@ private slots:
         QTRY_COMPARE(ShownTitle(window), QString("Zelkaro Mythfolio - Tales.Mythfolio"));
         const QList<QImage> icons = ShownIcons(window);
         QCOMPARE(SizesOf(icons), kIconSizes);
-        QVERIFY(icons == ProgramIcons());
+        QVERIFY(SameIcons(icons, ProgramIcons()));
     }
 
     void editorShowsItsTitleAndTheIcon()
@@ -100,7 +122,40 @@ private slots:
         QVERIFY(!editor.EditWorld(file.ptr(), 0));
         QCOMPARE(title, QString("New World"));
         QCOMPARE(SizesOf(icons), kIconSizes);
-        QVERIFY(icons == ProgramIcons());
+        QVERIFY(SameIcons(icons, ProgramIcons()));
+    }
+
+    // The icon's 32 px image has half-transparent pixels whose blue channel
+    // premultiplies to a value that converts back to exactly 110.5: some
+    // processors give 0x6e, others 0x6f. Both are the pixel the program drew;
+    // a real change is not.
+    void iconComparisonHoldsUnderEitherRounding_data()
+    {
+        QTest::addColumn<QImage>("shown");
+        QTest::addColumn<QImage>("drawn");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("tie rounded up") << OnePixel(0xb41b4a6f) << OnePixel(0xb41b4a6e) << true;
+        QTest::newRow("tie rounded down") << OnePixel(0xb41b4a6e) << OnePixel(0xb41b4a6f) << true;
+        const QImage drawn = ProgramIcons().at(1);
+        QTest::newRow("this processor's round trip")
+            << drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                   .convertToFormat(QImage::Format_ARGB32)
+            << drawn << true;
+        QTest::newRow("opaque, one step off")
+            << OnePixel(0xff1b4a6f) << OnePixel(0xff1b4a6e) << false;
+        QTest::newRow("half-transparent, two steps off")
+            << OnePixel(0xb41b4a70) << OnePixel(0xb41b4a6e) << false;
+        QTest::newRow("other transparency")
+            << OnePixel(0xb31b4a6e) << OnePixel(0xb41b4a6e) << false;
+        QTest::newRow("other size") << ProgramIcons().at(0) << drawn << false;
+    }
+
+    void iconComparisonHoldsUnderEitherRounding()
+    {
+        QFETCH(QImage, shown);
+        QFETCH(QImage, drawn);
+        QFETCH(bool, same);
+        QCOMPARE(SameIconPixels(shown, drawn), same);
     }
 
     void licenseWindowShowsItsTitle()
