@@ -139,7 +139,19 @@ void ExcelWorkbook::CellText(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t colu
                              const QString& text, lxw_format* format)
 {
     const QByteArray utf8 = CellSafeText(text).toUtf8();
+    // The library drops an empty text without a format, which would leave a
+    // hole in the row; with the plain format it stays as an empty cell.
+    if (utf8.isEmpty() && !format)
+        format = PlainFormat();
     CheckResult(worksheet_write_string(sheet, row, column, utf8.constData(), format));
+}
+
+lxw_format* ExcelWorkbook::PlainFormat()
+{
+    if (!mPlainFormat)
+        mPlainFormat =
+            CheckCreated(workbook_add_format(mWorkbook), "The cell format could not be added.");
+    return mPlainFormat;
 }
 
 void ExcelWorkbook::CellNumber(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, double value)

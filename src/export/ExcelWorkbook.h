@@ -32,5 +32,10 @@ public:
     void Close();
 
 private:
+    // A format with nothing set: the file shows no style for it, but the
+    // library keeps a cell that carries it even when the cell is empty.
+    lxw_format* PlainFormat();
+
     lxw_workbook* mWorkbook = nullptr;
+    lxw_format* mPlainFormat = nullptr;
 };

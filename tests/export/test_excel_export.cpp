@@ -201,6 +201,57 @@ private slots:
         QVERIFY(!book.cell("Worlds", 1, 0).bold);
     }
 
+    void emptyValuesKeepTheirCells()
+    {
+        // One record per sheet with its optional values NULL or empty text,
+        // and no story profile at all: every row still has a cell under
+        // every caption, empty and plain.
+        TempMythfolio file;
+        const qint64 world = file.insert("INSERT INTO Worlds (Name, System_Or_Galaxy, "
+                                         "Lore_Summary) VALUES ('Aether', NULL, '')");
+        file.insert("INSERT INTO Locations (Name, World_ID, Geography) VALUES ('Attic', NULL, '')");
+        file.insert("INSERT INTO Characters (Name, Role, Home_World_ID) VALUES ('Bob', '', NULL)");
+        file.insert("INSERT INTO Timeline (Event_Title, Event_Date) VALUES ('Dawn', '')");
+        file.insert("INSERT INTO Plot_Points (Title, Act) VALUES ('Start', '')");
+        file.insert("INSERT INTO World_Rules (Rule_Name) VALUES ('Cost')");
+        file.insert("INSERT INTO Interactions (Relationship_Type) VALUES ('Kin')");
+        file.insert("INSERT INTO Inventory (Item_Name, Notes) VALUES ('Key', '')");
+        for (const char* table : {"Goals", "Themes", "Constants", "Culture_Society", "Lore_History",
+                                  "Magic_Science_Tech", "Meta_Production"})
+            file.insert(std::string("INSERT INTO ") + table + " (Title, Focus) VALUES ('T', '')");
+        file.insert("INSERT INTO Other_Files (File_Name, File_Path) VALUES ('Map', '')");
+        file.insert(QString("INSERT INTO Entry_Links (Source_Section, Source_Record_ID, "
+                            "Target_Section, Target_Record_ID, Link_Label, Notes) VALUES "
+                            "(0, %1, 1, 999, NULL, '')")
+                        .arg(world)
+                        .toStdString());
+
+        XlsxReader book(exportWorkbook(file));
+        QVERIFY(book.isValid());
+        for (const QString& sheet : kSheetNames) {
+            int columns = 0;
+            while (book.cell(sheet, 0, columns).present)
+                ++columns;
+            QVERIFY2(book.lastRow(sheet) >= 1, qPrintable(sheet));
+            for (int row = 1; row <= book.lastRow(sheet); ++row) {
+                for (int column = 0; column < columns; ++column) {
+                    const XlsxReader::Cell cell = book.cell(sheet, row, column);
+                    const QString where =
+                        QString("%1 row %2 column %3").arg(sheet).arg(row).arg(column);
+                    QVERIFY2(cell.present, qPrintable(where));
+                    QVERIFY2(!cell.bold && cell.fill.isEmpty(), qPrintable(where));
+                    if (cell.value.isEmpty())
+                        QVERIFY2(!cell.isNumber, qPrintable(where));
+                }
+            }
+        }
+        QCOMPARE(RowTexts(book, "Worlds", 1, 3), (QStringList{"Aether", "", ""}));
+        QCOMPARE(RowTexts(book, "Story Profile", 1, 2), (QStringList{"Genre", ""}));
+        QCOMPARE(RowTexts(book, "Entry Links", 1, 6),
+                 (QStringList{"Worlds", "Aether", "Locations", "", "", ""}));
+        QCOMPARE(book.cell("Timeline", 1, 2).value, QString("0"));
+    }
+
     void timelineOrderIsANumber()
     {
         TempMythfolio file;

@@ -158,13 +158,14 @@ XlsxReader::Sheet XlsxReader::readSheet(const QString& entry) const
             cell.fill = style.fill;
             const QPair<int, int> place =
                 ParseCellReference(xml.attributes().value(QLatin1String("r")).toString());
-            cell.isNumber = type.isEmpty() || type == u"n";
             while (!xml.atEnd()) {
                 xml.readNext();
                 if (xml.isEndElement() && xml.name() == u"c")
                     break;
                 if (xml.isStartElement() && xml.name() == u"v") {
                     const QString value = xml.readElementText();
+                    // A cell without a value is blank, neither number nor text.
+                    cell.isNumber = type.isEmpty() || type == u"n";
                     cell.value = type == u"s" ? mSharedStrings.value(value.toInt()) : value;
                 } else if (xml.isStartElement() && xml.name() == u"is") {
                     cell.value = ReadStringItem(xml);
