@@ -238,11 +238,16 @@ void winMain::SetTabOrder()
 
 void winMain::PaintHeaderContent(SectionList* list)
 {
-    // Every header cell: bold text on a light grey band.
-    list->header()->setStyleSheet(QStringLiteral(
+    // Every header cell: bold text on a light grey band. The bold is the
+    // header's own font, not the style sheet's, so that the style measures a
+    // caption in the font it draws it in and shortens one that does not fit.
+    QHeaderView* header = list->header();
+    QFont bold;
+    bold.setBold(true);
+    header->setFont(bold);
+    header->setStyleSheet(QStringLiteral(
         "QHeaderView::section { background-color: rgb(224, 224, 224); color: black;"
-        " font-weight: bold; border: none; border-right: 1px solid rgb(200, 200, 200);"
-        " padding: 3px 4px; }"));
+        " border: none; border-right: 1px solid rgb(200, 200, 200); padding: 3px 4px; }"));
 }
 
 void winMain::RunHandler(const std::function<void()>& handler)
