@@ -165,7 +165,9 @@ QPushButton* winMain::CreateButton(QWidget* content, const QString& name, const 
     auto* button = new QPushButton(caption, content);
     button->setObjectName(name);
     button->setToolTip(toolTip);
-    button->setAutoDefault(false);
+    // A focused button answers Return as in every other window; outside a
+    // dialog Qt makes no button auto-default by itself.
+    button->setAutoDefault(true);
     button->setDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
     static_cast<EdgeLockLayout*>(content->layout())
