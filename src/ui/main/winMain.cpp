@@ -12,6 +12,7 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QHeaderView>
 #include <QListWidget>
@@ -88,8 +89,12 @@ void winMain::CreateTabPanel(QWidget* content)
     tabSections = new QTabWidget(content);
     tabSections->setObjectName(QStringLiteral("tabSections"));
     tabSections->tabBar()->setFont(SystemFont(14, true));
+    // Neither the panel nor its tab strip takes the focus, the strip's scroll
+    // arrows included: Tab goes from control to control past them.
     tabSections->setFocusPolicy(Qt::NoFocus);
     tabSections->tabBar()->setFocusPolicy(Qt::NoFocus);
+    for (QAbstractButton* arrow : tabSections->tabBar()->findChildren<QAbstractButton*>())
+        arrow->setFocusPolicy(Qt::NoFocus);
     tabSections->setDocumentMode(false);
     for (const QString& caption : SectionCaptions()) {
         auto* page = new QWidget();

@@ -1,5 +1,6 @@
 // The main window from the keyboard: Return on a focused command button
-// presses it.
+// presses it, and Tab walks the controls in the design's order without ever
+// stopping on the tab strip.
 #include "../../app/MainWindowHarness.h"
 
 #include "support/TempMythfolio.h"
@@ -8,6 +9,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QTabBar>
 
 // Records the files the program hands to the desktop.
 class UrlRecorder : public QObject {
@@ -50,6 +52,39 @@ std::unique_ptr<winMain> ActiveWindowOn(Fixture& fixture, int section, bool rowC
     if (!WaitUntilActive(window.get()))
         return nullptr;
     return window;
+}
+
+bool InTabStrip(const winMain& window, const QWidget* widget)
+{
+    const QTabBar* strip = window.tabSections->tabBar();
+    return widget == window.tabSections || widget == strip || strip->isAncestorOf(widget);
+}
+
+QString NameOf(const QWidget* widget)
+{
+    if (!widget)
+        return QStringLiteral("<no focus>");
+    return widget->objectName().isEmpty() ? QString(widget->metaObject()->className())
+                                          : widget->objectName();
+}
+
+// The controls the focus visits, pressing Tab (or Shift+Tab) from the
+// sidebar until it comes back there; the sidebar itself last.
+QStringList WalkFromSidebar(winMain& window, Qt::KeyboardModifiers modifiers)
+{
+    window.lstSidebar->setFocus(Qt::OtherFocusReason);
+    QStringList visited;
+    for (int step = 0; step < 40; ++step) {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused)
+            break;
+        QTest::keyClick(focused, Qt::Key_Tab, modifiers);
+        QWidget* next = QApplication::focusWidget();
+        visited << (InTabStrip(window, next) ? "tab strip: " + NameOf(next) : NameOf(next));
+        if (next == window.lstSidebar || !next)
+            break;
+    }
+    return visited;
 }
 
 } // namespace
@@ -110,6 +145,40 @@ private slots:
                  fileOpened ? QList<QUrl>{QUrl::fromLocalFile(fixture.mapPath)} : QList<QUrl>{});
         // Nothing was deleted: the question went unanswered.
         QCOMPARE(fixture.file.count("Worlds"), qint64(1));
+    }
+
+    void tabWalksTheDesignOrder_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<bool>("rowChosen");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("worlds, a row chosen")
+            << 0 << true << QStringList{"lstWorlds", "btnLinks",  "btnStoryProfile", "btnAdd",
+                                        "btnEdit",   "btnDelete", "lstSidebar"};
+        QTest::newRow("other files, a row chosen")
+            << 15 << true << QStringList{"btnOpen", "lstOtherFiles", "btnLinks",  "btnStoryProfile",
+                                         "btnAdd",  "btnEdit",       "btnDelete", "lstSidebar"};
+        QTest::newRow("theme, no row chosen")
+            << 9 << false << QStringList{"btnStoryProfile", "lstTheme", "btnAdd", "lstSidebar"};
+    }
+    void tabWalksTheDesignOrder()
+    {
+        QFETCH(int, section);
+        QFETCH(bool, rowChosen);
+        QFETCH(QStringList, order);
+        Fixture fixture;
+        auto window = ActiveWindowOn(fixture, section, rowChosen);
+        QVERIFY(window);
+        // The strip scrolls: its arrows are there to be skipped.
+        QTabBar* strip = window->tabSections->tabBar();
+        QVERIFY(strip->sizeHint().width() > strip->width());
+
+        // Compared as one line, so that a failure shows the whole walk.
+        const QString arrow = QStringLiteral(" > ");
+        QCOMPARE(WalkFromSidebar(*window, Qt::NoModifier).join(arrow), order.join(arrow));
+        QStringList backwards(order.rbegin() + 1, order.rend());
+        backwards << "lstSidebar";
+        QCOMPARE(WalkFromSidebar(*window, Qt::ShiftModifier).join(arrow), backwards.join(arrow));
     }
 };
 
