@@ -1,11 +1,13 @@
 #include "ui/main/SectionList.h"
 
 #include "ui/common/OneLineCellDelegate.h"
+#include "ui/main/SectionHeader.h"
 
 #include <QHeaderView>
 
 SectionList::SectionList(QWidget* parent) : QTreeWidget(parent)
 {
+    setHeader(new SectionHeader(this));
     setItemDelegate(new OneLineCellDelegate(this));
     setRootIsDecorated(false);
     setItemsExpandable(false);

@@ -12,6 +12,7 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QHeaderView>
 #include <QListWidget>
@@ -88,8 +89,12 @@ void winMain::CreateTabPanel(QWidget* content)
     tabSections = new QTabWidget(content);
     tabSections->setObjectName(QStringLiteral("tabSections"));
     tabSections->tabBar()->setFont(SystemFont(14, true));
+    // Neither the panel nor its tab strip takes the focus, the strip's scroll
+    // arrows included: Tab goes from control to control past them.
     tabSections->setFocusPolicy(Qt::NoFocus);
     tabSections->tabBar()->setFocusPolicy(Qt::NoFocus);
+    for (QAbstractButton* arrow : tabSections->tabBar()->findChildren<QAbstractButton*>())
+        arrow->setFocusPolicy(Qt::NoFocus);
     tabSections->setDocumentMode(false);
     for (const QString& caption : SectionCaptions()) {
         auto* page = new QWidget();
@@ -165,7 +170,9 @@ QPushButton* winMain::CreateButton(QWidget* content, const QString& name, const 
     auto* button = new QPushButton(caption, content);
     button->setObjectName(name);
     button->setToolTip(toolTip);
-    button->setAutoDefault(false);
+    // A focused button answers Return as in every other window; outside a
+    // dialog Qt makes no button auto-default by itself.
+    button->setAutoDefault(true);
     button->setDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
     static_cast<EdgeLockLayout*>(content->layout())
@@ -238,11 +245,16 @@ void winMain::SetTabOrder()
 
 void winMain::PaintHeaderContent(SectionList* list)
 {
-    // Every header cell: bold text on a light grey band.
-    list->header()->setStyleSheet(QStringLiteral(
+    // Every header cell: bold text on a light grey band. The bold is the
+    // header's own font, not the style sheet's, so that the style measures a
+    // caption in the font it draws it in and shortens one that does not fit.
+    QHeaderView* header = list->header();
+    QFont bold;
+    bold.setBold(true);
+    header->setFont(bold);
+    header->setStyleSheet(QStringLiteral(
         "QHeaderView::section { background-color: rgb(224, 224, 224); color: black;"
-        " font-weight: bold; border: none; border-right: 1px solid rgb(200, 200, 200);"
-        " padding: 3px 4px; }"));
+        " border: none; border-right: 1px solid rgb(200, 200, 200); padding: 3px 4px; }"));
 }
 
 void winMain::RunHandler(const std::function<void()>& handler)

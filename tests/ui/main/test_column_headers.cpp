@@ -1,0 +1,121 @@
+// The column headers as a person sees them: a caption that does not fit its
+// column is drawn shortened with an ellipsis and shown whole in a tooltip.
+#include "../../app/MainWindowHarness.h"
+
+#include "support/DrawnText.h"
+#include "support/TempMythfolio.h"
+
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QToolTip>
+
+namespace {
+
+const QChar kEllipsis(0x2026);
+
+// The text runs the header draws within one column.
+QList<DrawnText::Run> DrawnIn(QHeaderView* header, int column)
+{
+    const QRectF section(header->sectionViewportPosition(column), 0, header->sectionSize(column),
+                         header->height());
+    QList<DrawnText::Run> inSection;
+    for (const DrawnText::Run& run : DrawnText::Of(header)) {
+        if (section.contains(run.box.center()))
+            inSection << run;
+    }
+    return inSection;
+}
+
+// The tooltip a person gets holding the mouse over the column's header.
+QString ToolTipOver(QHeaderView* header, int column)
+{
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+        return QStringLiteral("<an earlier tooltip stayed>");
+    QWidget* viewport = header->viewport();
+    const QPoint pos(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                     header->height() / 2);
+    QHelpEvent event(QEvent::ToolTip, pos, viewport->mapToGlobal(pos));
+    QApplication::sendEvent(viewport, &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+} // namespace
+
+class TestColumnHeaders : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { FileTypeGroup1::Build(); }
+
+    void captionsAtTheDesignWidths_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("shortened");
+        QTest::newRow("Physical Description") << 2 << 3 << true;
+        QTest::newRow("Question / Lens") << 9 << 2 << true;
+        QTest::newRow("Anchor / Usage") << 10 << 2 << true;
+        QTest::newRow("Power / Influence") << 11 << 2 << true;
+        QTest::newRow("Mechanic / Scope") << 13 << 2 << true;
+        QTest::newRow("Home World") << 2 << 2 << false;
+        QTest::newRow("Story Role") << 14 << 2 << false;
+        QTest::newRow("Subcategory") << 9 << 1 << false;
+        QTest::newRow("Lore Summary") << 0 << 2 << false;
+    }
+    void captionsAtTheDesignWidths()
+    {
+        QFETCH(int, section);
+        QFETCH(int, column);
+        QFETCH(bool, shortened);
+        TempMythfolio file;
+        auto window = NewMainWindow();
+        LoadThroughMenu(*window, file.path());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ChooseSection(*window, section);
+        SectionList* list = window->mSectionLists[section];
+        QTRY_VERIFY(list->isVisible());
+        QHeaderView* header = list->header();
+        const QString caption = list->headerItem()->text(column);
+        QCOMPARE(caption, QString(QTest::currentDataTag()));
+
+        const QList<DrawnText::Run> runs = DrawnIn(header, column);
+        QCOMPARE(runs.size(), 1);
+        const DrawnText::Run& run = runs.first();
+        QVERIFY(run.font.bold());
+        const int left = header->sectionViewportPosition(column);
+        QVERIFY2(run.box.left() >= left && run.box.right() <= left + header->sectionSize(column),
+                 qPrintable(run.text));
+        if (shortened) {
+            QVERIFY2(run.text.endsWith(kEllipsis), qPrintable(run.text));
+            QVERIFY2(caption.startsWith(run.text.chopped(1)), qPrintable(run.text));
+            QCOMPARE(ToolTipOver(header, column), caption);
+        } else {
+            QCOMPARE(run.text, caption);
+            QCOMPARE(ToolTipOver(header, column), QString());
+        }
+    }
+
+    void widenedColumnShowsTheWholeCaption()
+    {
+        TempMythfolio file;
+        auto window = NewMainWindow();
+        LoadThroughMenu(*window, file.path());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ChooseSection(*window, 2);
+        QHeaderView* header = window->lstCharacters->header();
+        QTRY_VERIFY(header->isVisible());
+        QCOMPARE(ToolTipOver(header, 3), QString("Physical Description"));
+
+        // As a person drags the column's right edge.
+        header->resizeSection(3, header->sectionSize(3) + 120);
+        const QList<DrawnText::Run> runs = DrawnIn(header, 3);
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.first().text, QString("Physical Description"));
+        QCOMPARE(ToolTipOver(header, 3), QString());
+    }
+};
+
+QTEST_MAIN(TestColumnHeaders)
+#include "test_column_headers.moc"
