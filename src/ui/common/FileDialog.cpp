@@ -26,6 +26,8 @@ QString AnswerSave(const FileDialog::Request& request)
     state().requests << request;
     for (QString typed = TakeTypedName(); !typed.isEmpty(); typed = TakeTypedName()) {
         const QString name = FileTypeDialog::SaveName(typed, request.filter);
+        if (name.isEmpty())
+            continue; // nothing but dots and blanks: the dialog stays open
         if (name == typed || !QFileInfo::exists(name) ||
             FileTypeDialog::ConfirmReplace(name, request.title, nullptr))
             return name;

@@ -5,9 +5,10 @@
 
 // Open and save dialogs, replaceable by tests. The result is the file that is
 // saved or opened: a save dialog gives a name typed without the filter's
-// extension that extension, asking before it replaces an existing file; an
-// open dialog takes the file under the completed name when the typed one does
-// not exist. An empty result means the person cancelled.
+// extension that extension, once trailing dots and blanks are dropped, and
+// asks before it replaces an existing file; an open dialog takes the file
+// under the completed name, with the filter's extensions in order, when the
+// typed one does not exist. An empty result means the person cancelled.
 class FileDialog {
 public:
     static QString GetSaveFileName(const QString& title, const QString& suggestedName,
@@ -17,7 +18,8 @@ public:
     // --- for tests -------------------------------------------------------
     // In test mode no dialog is shown: each call is recorded and takes the
     // next queued name as the name the person typed (an empty name, or none
-    // queued, is a cancel), and completes it as the dialog does. The question
+    // queued, is a cancel), and completes it as the dialog does; a name of
+    // nothing but dots and blanks is passed over for the next. The question
     // before replacing a file is answered through MessageBox; after a "No"
     // the save dialog takes the next queued name.
     struct Request {
