@@ -17,11 +17,14 @@ public:
 
     // --- for tests -------------------------------------------------------
     // In test mode no dialog is shown: each call is recorded and takes the
-    // next queued name as the name the person typed (an empty name, or none
-    // queued, is a cancel), and completes it as the dialog does; a name of
-    // nothing but dots and blanks is passed over for the next. The question
-    // before replacing a file is answered through MessageBox; after a "No"
-    // the save dialog takes the next queued name.
+    // queued names as the names the person types, one after another, until
+    // the dialog would close (an empty name, or none queued, is a cancel).
+    // Each is taken as the dialog takes it: completed the same way; a folder
+    // is entered, and a relative name queued after it is taken there; a
+    // name of nothing but dots and blanks is passed over; the question before
+    // replacing a file, typed in full or completed, is answered through
+    // MessageBox, and after a "No" the next name is taken. A missing file to
+    // open is handed back, where the dialog would report it.
     struct Request {
         bool save = false;
         QString title;

@@ -241,6 +241,60 @@ private slots:
         QCOMPARE(MessageBox::shownMessages(), QStringList());
     }
 
+    // A typed folder is entered, and the next name is typed in there; queued
+    // names after the first stand for what is typed in the folder shown.
+    void typedFolderIsEntered_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("save") << true << QStringList{"Drafts"} << QStringList()
+                              << QStringList{"Drafts", "Tales"} << "Drafts/Tales.Mythfolio";
+        QTest::newRow("save, completed name of a folder")
+            << true << QStringList{"Tales.Mythfolio"} << QStringList()
+            << QStringList{"Tales", "Draft"} << "Tales.Mythfolio/Draft.Mythfolio";
+        QTest::newRow("open") << false << QStringList{"Drafts"}
+                              << QStringList{"Drafts/Tales.Mythfolio"}
+                              << QStringList{"Drafts", "Tales"} << "Drafts/Tales.Mythfolio";
+    }
+    void typedFolderIsEntered()
+    {
+        QFETCH(bool, save);
+        QFETCH(QStringList, folders);
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, chosen);
+        QTemporaryDir folder;
+        for (const QString& name : folders)
+            QVERIFY(QDir(folder.path()).mkpath(name));
+        for (const QString& name : files)
+            WriteFile(folder.filePath(name));
+        const QString filter = FileTypeGroup1::Mythfolio()->DialogFilter();
+        const auto choose = [&] {
+            return save ? FileDialog::GetSaveFileName("Save a Test File", "Suggested", filter)
+                        : FileDialog::GetOpenFileName("Open a Test File", filter);
+        };
+
+        FileDialog::setTestMode(false);
+        WhenShown([&](QFileDialog* dialog) {
+            TypeFileName(dialog, folder.path(), typed.first());
+            for (const QString& name : typed.mid(1)) {
+                if (dialog->isVisible())
+                    TypeFileName(dialog, name);
+            }
+        });
+        QCOMPARE(choose(), folder.filePath(chosen));
+
+        FileDialog::setTestMode(true);
+        FileDialog::setNextFileName(folder.filePath(typed.first()));
+        for (const QString& name : typed.mid(1))
+            FileDialog::setNextFileName(name);
+        QCOMPARE(choose(), folder.filePath(chosen));
+        QCOMPARE(MessageBox::shownMessages(), QStringList());
+    }
+
     void replaceQuestion_data()
     {
         QTest::addColumn<QString>("typed");
@@ -301,6 +355,8 @@ private slots:
         QTest::addColumn<bool>("replace");
         QTest::newRow("bare name, Yes") << "Tales" << true;
         QTest::newRow("bare name, No") << "Tales" << false;
+        QTest::newRow("full name, Yes") << "Tales.Mythfolio" << true;
+        QTest::newRow("full name, No") << "Tales.Mythfolio" << false;
     }
     void replaceQuestionInTestMode()
     {
