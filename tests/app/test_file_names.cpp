@@ -49,12 +49,20 @@ class TestFileNames : public QObject {
 private slots:
     void initTestCase() { FileTypeGroup1::Build(); }
 
+    void newWithABareName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("bare name") << "Tales";
+        QTest::newRow("trailing dots") << "Tales..";
+        QTest::newRow("trailing blanks") << "Tales   ";
+    }
     void newWithABareName()
     {
+        QFETCH(QString, typed);
         auto window = NewMainWindow();
         FileDialog::setTestMode(false);
         QTemporaryDir folder;
-        TypeIntoNextFileDialog(folder.path(), "Tales");
+        TypeIntoNextFileDialog(folder.path(), typed);
         QVERIFY(window->_FileNewMythfolio_Action());
 
         const QString path = folder.filePath("Tales.Mythfolio");
@@ -67,16 +75,47 @@ private slots:
         QCOMPARE(MessageBox::shownMessages(), QStringList());
     }
 
-    void loadWithABareName()
+    // A name of nothing but dots and blanks creates nothing; the dialog stays
+    // open until the person cancels it.
+    void newWithoutAName()
     {
-        TempMythfolio file(QStringLiteral("Tales.Mythfolio"));
-        file.insert("INSERT INTO Worlds (Name) VALUES ('Aether')");
         auto window = NewMainWindow();
         FileDialog::setTestMode(false);
-        TypeIntoNextFileDialog(file.dir(), "Tales");
+        QTemporaryDir folder;
+        TypeIntoNextFileDialog(folder.path(), "...");
+        QVERIFY(window->_FileNewMythfolio_Action());
+
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(!window->mDB);
+        QCOMPARE(window->lblStatus->text(), QString("Create or load a mythfolio to begin."));
+        QCOMPARE(MessageBox::shownMessages(), QStringList());
+    }
+
+    void loadWithABareName_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("bare name") << "Tales.Mythfolio"
+                                   << "Tales";
+        QTest::newRow("lower-case extension") << "tales.mythfolio"
+                                              << "tales";
+        QTest::newRow("trailing dots") << "Tales.Mythfolio"
+                                       << "Tales..";
+        QTest::newRow("trailing blanks") << "Tales.Mythfolio"
+                                         << "Tales   ";
+    }
+    void loadWithABareName()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, typed);
+        TempMythfolio mythfolio(file);
+        mythfolio.insert("INSERT INTO Worlds (Name) VALUES ('Aether')");
+        auto window = NewMainWindow();
+        FileDialog::setTestMode(false);
+        TypeIntoNextFileDialog(mythfolio.dir(), typed);
         QVERIFY(window->_FileLoadMythfolio_Action());
 
-        QCOMPARE(window->mDatabaseFile, file.path());
+        QCOMPARE(window->mDatabaseFile, mythfolio.path());
         QCOMPARE(window->lstWorlds->CellTextAt(0, 0), QString("Aether"));
         QCOMPARE(MessageBox::shownMessages(), QStringList());
     }

@@ -378,12 +378,14 @@ private slots:
         FileDialog::clear();
         MessageBox::clearShown();
         FileDialog::setNextFileName(target);
+        MessageBox::setNextAnswer(true); // replace the old file
         QString status;
         QVERIFY(ExcelExport::Run(file.ptr(), file.path(), [&](const QString& s) { status = s; }));
         QCOMPARE(FileDialog::requests().value(0).suggestedName, QString("Saga.xlsx"));
         QCOMPARE(FileDialog::requests().value(0).title, QString("Export Mythfolio to Excel"));
         QCOMPARE(status, "Exported to Excel: " + QDir::toNativeSeparators(target));
-        QVERIFY(MessageBox::shownMessages().isEmpty());
+        QCOMPARE(MessageBox::shownMessages(),
+                 QStringList{"Saga.xlsx already exists.\nDo you want to replace it?"});
         XlsxReader book(target);
         QCOMPARE(book.cell("Worlds", 1, 0).value, QString("Aether"));
     }

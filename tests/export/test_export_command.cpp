@@ -26,6 +26,10 @@ QByteArray ReadFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// The save dialog's question when the person keeps the suggested name.
+const QString kReplaceQuestion =
+    QStringLiteral("Tales.docx already exists.\nDo you want to replace it?");
+
 ExportCommand WordCommand()
 {
     return {QStringLiteral("Export Mythfolio to Word"), QStringLiteral(".docx"),
@@ -127,8 +131,10 @@ private slots:
         QFETCH(bool, oldFile);
         TempMythfolio file;
         const QString target = mFolder->filePath("Tales.docx");
-        if (oldFile)
+        if (oldFile) {
             WriteFile(target, "old document");
+            MessageBox::setNextAnswer(true); // replace it
+        }
         FileDialog::setNextFileName(target);
         QVERIFY(Export(file.ptr(), [](const QString& path) { WriteFile(path, "new"); }));
 
@@ -136,7 +142,8 @@ private slots:
         QVERIFY(mWrittenTo.first() != target);
         QVERIFY(mWrittenTo.first().startsWith(mTemp->path()));
         QCOMPARE(mStatus, QStringList({"Exported to Word: " + QDir::toNativeSeparators(target)}));
-        QVERIFY(MessageBox::shownMessages().isEmpty());
+        QCOMPARE(MessageBox::shownMessages(),
+                 oldFile ? QStringList{kReplaceQuestion} : QStringList());
         QCOMPARE(Leftovers(), QStringList());
         QCOMPARE(QDir(mFolder->path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList({"Tales.docx"}));
@@ -160,6 +167,7 @@ private slots:
         const QString target = mFolder->filePath("Tales.docx");
         WriteFile(target, "old document");
         FileDialog::setNextFileName(target);
+        MessageBox::setNextAnswer(true); // replace it
         QVERIFY(!Export(file.ptr(), [failure](const QString& path) {
             switch (failure) {
             case 0:
@@ -174,7 +182,7 @@ private slots:
             }
         }));
         QTEST(MessageBox::lastMessage(), "message");
-        QCOMPARE(MessageBox::shownMessages().size(), 1);
+        QCOMPARE(MessageBox::shownMessages().size(), 2); // the question, then the failure
         QCOMPARE(ReadFile(target), QByteArray("old document"));
         QVERIFY(mStatus.isEmpty());
         QCOMPARE(Leftovers(), QStringList());
@@ -188,6 +196,7 @@ private slots:
         const QString target = mFolder->filePath("Tales.docx");
         WriteFile(target, "old document");
         FileDialog::setNextFileName(target);
+        MessageBox::setNextAnswer(true); // replace it
         QVERIFY(!Export(file.ptr(), [](const QString&) {}));
         QVERIFY(MessageBox::lastMessage().startsWith("Export failed: "));
         QCOMPARE(ReadFile(target), QByteArray("old document"));
@@ -197,18 +206,19 @@ private slots:
     void targetThatCannotBeOverwritten()
     {
         TempMythfolio file;
-        // A folder of that name: it can be neither replaced nor written.
+        // A file that can be neither replaced nor written, even by root,
+        // behind the name the person types and agrees to replace.
         const QString target = mFolder->filePath("Tales.docx");
-        QVERIFY(QDir(mFolder->path()).mkpath("Tales.docx/inside"));
+        QVERIFY(QFile::link("/proc/version", target));
         FileDialog::setNextFileName(target);
+        MessageBox::setNextAnswer(true); // replace it
         QVERIFY(!Export(file.ptr(), [](const QString& path) { WriteFile(path, "new"); }));
-        QCOMPARE(MessageBox::shownMessages().size(), 1);
+        QCOMPARE(MessageBox::shownMessages().size(), 2); // the question, then the failure
         QVERIFY2(MessageBox::lastMessage().startsWith("Error: Can not overwrite the file. "),
                  qPrintable(MessageBox::lastMessage()));
         QVERIFY(MessageBox::lastMessage().size() >
                 QString("Error: Can not overwrite the file. ").size());
-        QVERIFY(QFileInfo(target).isDir());
-        QVERIFY(QFileInfo::exists(target + "/inside"));
+        QCOMPARE(QFileInfo(target).symLinkTarget(), QString("/proc/version"));
         QVERIFY(mStatus.isEmpty());
         QCOMPARE(Leftovers(), QStringList());
     }
@@ -220,6 +230,7 @@ private slots:
         TempMythfolio file("Tales.docx");
         file.insert("INSERT INTO Worlds (Name) VALUES ('Aether')");
         FileDialog::setNextFileName(file.path());
+        MessageBox::setNextAnswer(true); // replace it
         QVERIFY(!RunExport(
             file.ptr(), file.path(), WordCommand(),
             [](const QString& path) { WriteFile(path, "new"); },

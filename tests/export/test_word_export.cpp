@@ -265,6 +265,7 @@ private slots:
         FileDialog::clear();
         MessageBox::clearShown();
         FileDialog::setNextFileName(target);
+        MessageBox::setNextAnswer(true); // replace the earlier export
         QStringList status;
         QVERIFY(WordExport::Run(file.ptr(), file.path(),
                                 [&status](const QString& text) { status << text; }));
@@ -273,7 +274,8 @@ private slots:
         QCOMPARE(FileDialog::requests().first().title, QString("Export Mythfolio to Word"));
         QCOMPARE(FileDialog::requests().first().suggestedName, QString("Tales.docx"));
         QCOMPARE(FileDialog::requests().first().filter, FileTypeGroup1::Docx()->DialogFilter());
-        QCOMPARE(MessageBox::shownMessages(), QStringList());
+        QCOMPARE(MessageBox::shownMessages(),
+                 QStringList{"Tales.docx already exists.\nDo you want to replace it?"});
         QCOMPARE(status, QStringList({"Exported to Word: " + QDir::toNativeSeparators(target)}));
         const DocxReader read(target);
         QCOMPARE(read.error, QString());

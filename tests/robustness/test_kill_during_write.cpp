@@ -96,7 +96,10 @@ int RunExportLoop(const QString& kind, const QString& path)
     SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
     const ExportRun run = ExportOfKind(kind);
     for (int n = 1;; ++n) {
-        FileDialog::setNextFileName(ExportTarget(path, kind));
+        const QString target = ExportTarget(path, kind);
+        FileDialog::setNextFileName(target);
+        if (QFileInfo::exists(target))
+            MessageBox::setNextAnswer(true); // replace the last export
         if (!run(&db, path, [](const QString&) {})) {
             ChildProcess::ReportLine(QStringLiteral("failed: ") + MessageBox::lastMessage());
             return 2;

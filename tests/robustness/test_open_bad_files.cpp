@@ -221,8 +221,9 @@ private slots:
         WriteBytes(story, document);
         MessageBox::clearShown();
         FileDialog::setNextFileName(story);
+        MessageBox::setNextAnswer(true); // replace it
         current.window->NewDataFile();
-        QCOMPARE(MessageBox::shownMessages().size(), 1);
+        QCOMPARE(MessageBox::shownMessages().size(), 2); // the question, then the failure
         QVERIFY2(MessageBox::lastMessage().startsWith(QStringLiteral("Database Error: ")),
                  qPrintable(MessageBox::lastMessage()));
         QCOMPARE(FileBytes(story), document);
@@ -232,23 +233,23 @@ private slots:
         other.insert("INSERT INTO Worlds (Name) VALUES ('Kept')");
         MessageBox::clearShown();
         FileDialog::setNextFileName(other.path());
+        MessageBox::setNextAnswer(true); // replace it
         current.window->NewDataFile();
-        QVERIFY2(MessageBox::shownMessages().isEmpty(), qPrintable(MessageBox::lastMessage()));
+        QCOMPARE(MessageBox::shownMessages(),
+                 QStringList{"Other.Mythfolio already exists.\nDo you want to replace it?"});
         QCOMPARE(current.window->mDatabaseFile, other.path());
         QCOMPARE(current.window->lstWorlds->CellTextAt(0, 0), QStringLiteral("Kept"));
     }
 
-    void directoryIsRefused()
+    // Load enters a typed folder rather than opening it; cancelled there, it
+    // leaves the open mythfolio as it was.
+    void directoryIsEntered()
     {
         OpenMythfolio current;
         QTemporaryDir dir;
         MessageBox::clearShown();
         LoadThroughMenu(*current.window, dir.path());
-        QCOMPARE(MessageBox::shownMessages().size(), 1);
-        QVERIFY2(MessageBox::lastMessage() == QStringLiteral("Unable to open the selected "
-                                                             "mythfolio.") ||
-                     MessageBox::lastMessage().contains(QStringLiteral("Error: ")),
-                 qPrintable(MessageBox::lastMessage()));
+        QCOMPARE(MessageBox::shownMessages(), QStringList());
         current.CheckStillUsable();
     }
 

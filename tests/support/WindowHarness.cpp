@@ -86,6 +86,11 @@ bool WaitUntilActive(QWidget* window)
 void TypeFileName(QFileDialog* dialog, const QString& folder, const QString& name)
 {
     dialog->setDirectory(folder);
+    TypeFileName(dialog, name);
+}
+
+void TypeFileName(QFileDialog* dialog, const QString& name)
+{
     // The dialog follows the name only while its field has the focus, as it
     // has for a person typing.
     (void)WaitUntilActive(dialog);

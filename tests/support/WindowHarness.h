@@ -131,6 +131,8 @@ bool WaitUntilActive(QWidget* window);
 // Goes to `folder` in a file dialog, types `name` into its name field and
 // presses Return.
 void TypeFileName(QFileDialog* dialog, const QString& folder, const QString& name);
+// The same in the folder the dialog shows now, as after a typed folder name.
+void TypeFileName(QFileDialog* dialog, const QString& name);
 // Types `name` into the file dialog that the next call opens, in `folder`,
 // and presses Return. A message shown instead is dismissed, and a dialog still
 // open after that, having refused the name, is cancelled.

@@ -2,7 +2,7 @@
 
 #include "ui/common/FileTypeDialog.h"
 
-#include <QFileInfo>
+#include <QDir>
 #include <QQueue>
 
 namespace {
@@ -21,22 +21,32 @@ State& state()
 
 QString TakeTypedName() { return state().names.isEmpty() ? QString() : state().names.dequeue(); }
 
-QString AnswerSave(const FileDialog::Request& request)
+// The dialog's answer when each queued name is typed in turn: what Qt's
+// dialog, completed by FileTypeDialog, does with it. A name typed after a
+// folder was entered is taken in that folder.
+QString Answer(const FileDialog::Request& request, QFileDialog::AcceptMode mode)
 {
     state().requests << request;
+    QString folder;
     for (QString typed = TakeTypedName(); !typed.isEmpty(); typed = TakeTypedName()) {
-        const QString name = FileTypeDialog::SaveName(typed, request.filter);
-        if (name == typed || !QFileInfo::exists(name) ||
-            FileTypeDialog::ConfirmReplace(name, request.title, nullptr))
-            return name;
+        const QString path = folder.isEmpty() ? typed : QDir(folder).filePath(typed);
+        const FileTypeDialog::Outcome outcome =
+            FileTypeDialog::Consider(path, request.filter, mode);
+        switch (outcome.step) {
+        case FileTypeDialog::Step::EnterFolder:
+            folder = QDir::cleanPath(outcome.path);
+            break;
+        case FileTypeDialog::Step::StayOpen:
+            break;
+        case FileTypeDialog::Step::AskToReplace:
+            if (FileTypeDialog::ConfirmReplace(outcome.path, request.title, nullptr))
+                return outcome.path;
+            break;
+        case FileTypeDialog::Step::Choose:
+            return outcome.path;
+        }
     }
     return QString();
-}
-
-QString AnswerOpen(const FileDialog::Request& request)
-{
-    state().requests << request;
-    return FileTypeDialog::OpenName(TakeTypedName(), request.filter);
 }
 
 QString ShowDialog(const QString& title, const QString& suggestedName, const QString& filter,
@@ -53,14 +63,14 @@ QString FileDialog::GetSaveFileName(const QString& title, const QString& suggest
                                     const QString& filter)
 {
     if (state().testMode)
-        return AnswerSave({true, title, suggestedName, filter});
+        return Answer({true, title, suggestedName, filter}, QFileDialog::AcceptSave);
     return ShowDialog(title, suggestedName, filter, QFileDialog::AcceptSave);
 }
 
 QString FileDialog::GetOpenFileName(const QString& title, const QString& filter)
 {
     if (state().testMode)
-        return AnswerOpen({false, title, QString(), filter});
+        return Answer({false, title, QString(), filter}, QFileDialog::AcceptOpen);
     return ShowDialog(title, QString(), filter, QFileDialog::AcceptOpen);
 }
 

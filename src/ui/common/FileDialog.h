@@ -5,9 +5,10 @@
 
 // Open and save dialogs, replaceable by tests. The result is the file that is
 // saved or opened: a save dialog gives a name typed without the filter's
-// extension that extension, asking before it replaces an existing file; an
-// open dialog takes the file under the completed name when the typed one does
-// not exist. An empty result means the person cancelled.
+// extension that extension, once trailing dots and blanks are dropped, and
+// asks before it replaces an existing file; an open dialog takes the file
+// under the completed name, with the filter's extensions in order, when the
+// typed one does not exist. An empty result means the person cancelled.
 class FileDialog {
 public:
     static QString GetSaveFileName(const QString& title, const QString& suggestedName,
@@ -16,10 +17,14 @@ public:
 
     // --- for tests -------------------------------------------------------
     // In test mode no dialog is shown: each call is recorded and takes the
-    // next queued name as the name the person typed (an empty name, or none
-    // queued, is a cancel), and completes it as the dialog does. The question
-    // before replacing a file is answered through MessageBox; after a "No"
-    // the save dialog takes the next queued name.
+    // queued names as the names the person types, one after another, until
+    // the dialog would close (an empty name, or none queued, is a cancel).
+    // Each is taken as the dialog takes it: completed the same way; a folder
+    // is entered, and a relative name queued after it is taken there; a
+    // name of nothing but dots and blanks is passed over; the question before
+    // replacing a file, typed in full or completed, is answered through
+    // MessageBox, and after a "No" the next name is taken. A missing file to
+    // open is handed back, where the dialog would report it.
     struct Request {
         bool save = false;
         QString title;

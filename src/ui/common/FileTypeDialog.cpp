@@ -30,6 +30,34 @@ bool MatchesAny(const QString& fileName, const QStringList& patterns)
     return false;
 }
 
+// A typed name's trailing dots and blanks are not part of the name meant:
+// "Tales.." and "Tales   " both stand for Tales.
+QString WithoutTrailingDotsAndBlanks(const QString& typed)
+{
+    qsizetype end = typed.size();
+    while (end > 0 && (typed[end - 1] == QLatin1Char('.') || typed[end - 1] == QLatin1Char(' ')))
+        --end;
+    return typed.left(end);
+}
+
+// The names, in the filter's order, under which a typed name may be saved:
+// the name itself when it already ends in one of the patterns, else the name
+// with each pattern's extension. None for a name of nothing but dots and
+// blanks.
+QStringList CompletedNames(const QString& typed, const QStringList& patterns)
+{
+    const QString name = WithoutTrailingDotsAndBlanks(typed);
+    const QString fileName = QFileInfo(name).fileName();
+    if (fileName.isEmpty())
+        return {};
+    if (MatchesAny(fileName, patterns))
+        return {name};
+    QStringList names;
+    for (const QString& pattern : patterns)
+        names << name + (pattern.startsWith(QLatin1Char('*')) ? pattern.mid(1) : pattern);
+    return names;
+}
+
 } // namespace
 
 FileTypeDialog::FileTypeDialog(const QString& title, const QString& suggestedName,
@@ -55,14 +83,7 @@ QString FileTypeDialog::SaveName(const QString& typed, const QString& filter)
     const QStringList patterns = PatternsOf(filter);
     if (patterns.isEmpty() || MatchesAny(QFileInfo(typed).fileName(), patterns))
         return typed;
-    QString extension = patterns.first();
-    if (extension.startsWith(QLatin1Char('*')))
-        extension.remove(0, 1);
-    // "Tales." asks for Tales with the extension, not for "Tales..Mythfolio".
-    QString name = typed;
-    if (name.endsWith(QLatin1Char('.')) && extension.startsWith(QLatin1Char('.')))
-        name.chop(1);
-    return name + extension;
+    return CompletedNames(typed, patterns).value(0);
 }
 
 QString FileTypeDialog::OpenName(const QString& typed, const QString& filter)
@@ -70,8 +91,12 @@ QString FileTypeDialog::OpenName(const QString& typed, const QString& filter)
     // A file the person picked is opened as it is, whatever its name.
     if (typed.isEmpty() || QFileInfo::exists(typed))
         return typed;
-    const QString saved = SaveName(typed, filter);
-    return QFileInfo::exists(saved) ? saved : typed;
+    // A file copied from elsewhere may carry the extension in another case.
+    for (const QString& name : CompletedNames(typed, PatternsOf(filter))) {
+        if (QFileInfo::exists(name))
+            return name;
+    }
+    return typed;
 }
 
 bool FileTypeDialog::ConfirmReplace(const QString& path, const QString& title, QWidget* parent)
@@ -83,32 +108,46 @@ bool FileTypeDialog::ConfirmReplace(const QString& path, const QString& title, Q
                                 parent);
 }
 
+FileTypeDialog::Outcome FileTypeDialog::Consider(const QString& typed, const QString& filter,
+                                                 AcceptMode mode)
+{
+    if (QFileInfo(typed).isDir())
+        return {Step::EnterFolder, typed};
+    const QString name = mode == AcceptSave ? SaveName(typed, filter) : OpenName(typed, filter);
+    if (name.isEmpty())
+        return {Step::StayOpen, name};
+    const QFileInfo info(name);
+    if (info.isDir())
+        return {Step::EnterFolder, name};
+    if (mode == AcceptSave && info.exists())
+        return {Step::AskToReplace, name};
+    return {Step::Choose, name};
+}
+
 void FileTypeDialog::accept()
 {
     const QStringList files = selectedFiles();
     const QString typed = files.size() == 1 ? files.first() : QString();
-    const QString name = FinalName(typed);
+    const Outcome outcome = Consider(typed, selectedNameFilter(), acceptMode());
     // A name used as typed goes Qt's own way: a folder is entered, an
     // existing file is asked about, a missing one to open is reported.
-    if (name == typed) {
+    if (outcome.path == typed) {
         QFileDialog::accept();
         return;
     }
-    const QFileInfo info(name);
-    if (info.isDir()) {
-        setDirectory(name);
+    switch (outcome.step) {
+    case Step::EnterFolder:
+        setDirectory(outcome.path);
         return;
+    case Step::StayOpen:
+        return; // no name to save under, as for any name Qt refuses
+    case Step::AskToReplace:
+        if (!ConfirmReplace(outcome.path, windowTitle(), this))
+            return; // open still, for another name
+        break;
+    case Step::Choose:
+        break;
     }
-    if (acceptMode() == AcceptSave && info.exists() && !ConfirmReplace(name, windowTitle(), this))
-        return; // open still, for another name
-    mCompleted = name;
+    mCompleted = outcome.path;
     QDialog::accept();
-}
-
-QString FileTypeDialog::FinalName(const QString& typed) const
-{
-    if (typed.isEmpty() || QFileInfo(typed).isDir())
-        return typed;
-    const QString filter = selectedNameFilter();
-    return acceptMode() == AcceptSave ? SaveName(typed, filter) : OpenName(typed, filter);
 }

@@ -16,17 +16,25 @@ public:
     // The file the person chose; empty when the dialog was cancelled.
     QString ChosenFile() const;
 
-    // The file a save dialog filtered by `filter` writes for the typed path.
+    // The file a save dialog filtered by `filter` writes for the typed path;
+    // empty for a name of nothing but dots and blanks, which names no file.
     static QString SaveName(const QString& typed, const QString& filter);
     // The file an open dialog filtered by `filter` opens for the typed path.
     static QString OpenName(const QString& typed, const QString& filter);
     // Asks before the file at `path` is replaced; true to replace it.
     static bool ConfirmReplace(const QString& path, const QString& title, QWidget* parent);
 
+    // What a dialog does with a typed path: `path` is the folder it enters
+    // or the file it asks about or hands back.
+    enum class Step { EnterFolder, StayOpen, AskToReplace, Choose };
+    struct Outcome {
+        Step step;
+        QString path;
+    };
+    static Outcome Consider(const QString& typed, const QString& filter, AcceptMode mode);
+
     void accept() override;
 
 private:
-    QString FinalName(const QString& typed) const;
-
     QString mCompleted; // set when the name differed from the typed one
 };

@@ -4,6 +4,7 @@
 #include "ui/common/MessageBox.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QListView>
@@ -137,6 +138,18 @@ private slots:
         QTest::newRow("trailing dot") << "Mythfolio"
                                       << "Tales."
                                       << "Tales.Mythfolio";
+        QTest::newRow("trailing dots") << "Mythfolio"
+                                       << "Tales.."
+                                       << "Tales.Mythfolio";
+        QTest::newRow("trailing blanks") << "Mythfolio"
+                                         << "Tales   "
+                                         << "Tales.Mythfolio";
+        QTest::newRow("trailing dot and blank") << "Mythfolio"
+                                                << "Tales. "
+                                                << "Tales.Mythfolio";
+        QTest::newRow("full name, trailing dot") << "Mythfolio"
+                                                 << "Tales.Mythfolio."
+                                                 << "Tales.Mythfolio";
         QTest::newRow("extension inside") << "Mythfolio"
                                           << "Tales.Mythfolio.bak"
                                           << "Tales.Mythfolio.bak.Mythfolio";
@@ -149,9 +162,15 @@ private slots:
         QTest::newRow("Word, capitals") << "Word"
                                         << "Report.DOCX"
                                         << "Report.DOCX";
+        QTest::newRow("Word, trailing dots") << "Word"
+                                             << "Report.."
+                                             << "Report.docx";
         QTest::newRow("Excel") << "Excel"
                                << "Vol. 2"
                                << "Vol. 2.xlsx";
+        QTest::newRow("Excel, trailing blank") << "Excel"
+                                               << "Vol. 2 "
+                                               << "Vol. 2.xlsx";
         QTest::newRow("PDF") << "PDF"
                              << "Report"
                              << "Report.pdf";
@@ -174,6 +193,106 @@ private slots:
         // The same type's dialog shows the file, so it can be found again.
         WriteFile(folder.filePath(saved));
         QCOMPARE(ListedNames(filter, folder.path(), 1), QStringList{saved});
+    }
+
+    // A name of nothing but dots and blanks names no file: the dialog stays
+    // open for another name, as it does for any name it refuses.
+    void nameOfDotsAndBlanks_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("dots") << "...";
+        QTest::newRow("blanks") << "   ";
+        QTest::newRow("dots and blanks") << ". .";
+    }
+    void nameOfDotsAndBlanks()
+    {
+        QFETCH(QString, typed);
+        QTemporaryDir folder;
+        const QString filter = FileTypeGroup1::Mythfolio()->DialogFilter();
+        MessageBox::setTestMode(false);
+        FileDialog::setTestMode(false);
+
+        QStringList messages;
+        bool openForAnotherName = false;
+        QStringList filesLeft;
+        WhenShown([&](QFileDialog* dialog) {
+            WhenShown(dialog, [&](QMessageBox* box) {
+                messages << box->text();
+                box->reject();
+            });
+            TypeFileName(dialog, folder.path(), typed);
+            openForAnotherName = dialog->isVisible();
+            filesLeft = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+            if (openForAnotherName)
+                TypeFileName(dialog, "Draft");
+        });
+        QCOMPARE(FileDialog::GetSaveFileName("Save a Test File", "Suggested", filter),
+                 folder.filePath("Draft.Mythfolio"));
+        QVERIFY(openForAnotherName);
+        QCOMPARE(filesLeft, QStringList());
+        QCOMPARE(messages, QStringList());
+
+        MessageBox::setTestMode(true);
+        FileDialog::setTestMode(true);
+        FileDialog::setNextFileName(folder.filePath(typed));
+        FileDialog::setNextFileName(folder.filePath("Draft"));
+        QCOMPARE(FileDialog::GetSaveFileName("Save a Test File", "Suggested", filter),
+                 folder.filePath("Draft.Mythfolio"));
+        QCOMPARE(MessageBox::shownMessages(), QStringList());
+    }
+
+    // A typed folder is entered, and the next name is typed in there; queued
+    // names after the first stand for what is typed in the folder shown.
+    void typedFolderIsEntered_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("save") << true << QStringList{"Drafts"} << QStringList()
+                              << QStringList{"Drafts", "Tales"} << "Drafts/Tales.Mythfolio";
+        QTest::newRow("save, completed name of a folder")
+            << true << QStringList{"Tales.Mythfolio"} << QStringList()
+            << QStringList{"Tales", "Draft"} << "Tales.Mythfolio/Draft.Mythfolio";
+        QTest::newRow("open") << false << QStringList{"Drafts"}
+                              << QStringList{"Drafts/Tales.Mythfolio"}
+                              << QStringList{"Drafts", "Tales"} << "Drafts/Tales.Mythfolio";
+    }
+    void typedFolderIsEntered()
+    {
+        QFETCH(bool, save);
+        QFETCH(QStringList, folders);
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, chosen);
+        QTemporaryDir folder;
+        for (const QString& name : folders)
+            QVERIFY(QDir(folder.path()).mkpath(name));
+        for (const QString& name : files)
+            WriteFile(folder.filePath(name));
+        const QString filter = FileTypeGroup1::Mythfolio()->DialogFilter();
+        const auto choose = [&] {
+            return save ? FileDialog::GetSaveFileName("Save a Test File", "Suggested", filter)
+                        : FileDialog::GetOpenFileName("Open a Test File", filter);
+        };
+
+        FileDialog::setTestMode(false);
+        WhenShown([&](QFileDialog* dialog) {
+            TypeFileName(dialog, folder.path(), typed.first());
+            for (const QString& name : typed.mid(1)) {
+                if (dialog->isVisible())
+                    TypeFileName(dialog, name);
+            }
+        });
+        QCOMPARE(choose(), folder.filePath(chosen));
+
+        FileDialog::setTestMode(true);
+        FileDialog::setNextFileName(folder.filePath(typed.first()));
+        for (const QString& name : typed.mid(1))
+            FileDialog::setNextFileName(name);
+        QCOMPARE(choose(), folder.filePath(chosen));
+        QCOMPARE(MessageBox::shownMessages(), QStringList());
     }
 
     void replaceQuestion_data()
@@ -232,17 +351,21 @@ private slots:
     // Queued names stand for what the person types: after "No" the next one.
     void replaceQuestionInTestMode_data()
     {
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("replace");
-        QTest::newRow("Yes") << true;
-        QTest::newRow("No") << false;
+        QTest::newRow("bare name, Yes") << "Tales" << true;
+        QTest::newRow("bare name, No") << "Tales" << false;
+        QTest::newRow("full name, Yes") << "Tales.Mythfolio" << true;
+        QTest::newRow("full name, No") << "Tales.Mythfolio" << false;
     }
     void replaceQuestionInTestMode()
     {
+        QFETCH(QString, typed);
         QFETCH(bool, replace);
         QTemporaryDir folder;
         WriteFile(folder.filePath("Tales.Mythfolio"));
         FileDialog::setTestMode(true);
-        FileDialog::setNextFileName(folder.filePath("Tales"));
+        FileDialog::setNextFileName(folder.filePath(typed));
         FileDialog::setNextFileName(folder.filePath("Other"));
         MessageBox::setNextAnswer(replace);
 
@@ -270,6 +393,18 @@ private slots:
         QTest::newRow("existing file of another type")
             << QStringList{"Tales.txt", "Tales.txt.Mythfolio"} << "Tales.txt"
             << "Tales.txt";
+        QTest::newRow("lower-case extension") << QStringList{"tales.mythfolio"} << "tales"
+                                              << "tales.mythfolio";
+        QTest::newRow("the filter's first pattern first")
+            << QStringList{"tales.Mythfolio", "tales.mythfolio"} << "tales"
+            << "tales.Mythfolio";
+        QTest::newRow("trailing dots") << QStringList{"Tales.Mythfolio"} << "Tales.."
+                                       << "Tales.Mythfolio";
+        QTest::newRow("trailing blanks") << QStringList{"Tales.Mythfolio"} << "Tales   "
+                                         << "Tales.Mythfolio";
+        QTest::newRow("lower case, trailing dot and blank")
+            << QStringList{"tales.mythfolio"} << "tales. "
+            << "tales.mythfolio";
     }
     void openedName()
     {
