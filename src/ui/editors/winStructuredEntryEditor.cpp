@@ -46,31 +46,6 @@ void winStructuredEntryEditor::CreateControls()
                      &winStructuredEntryEditor::btnCancel_Pressed);
 }
 
-QLabel* winStructuredEntryEditor::lblCategory() const { return Control<QLabel>("lblCategory"); }
-QLineEdit* winStructuredEntryEditor::txtCategory() const
-{
-    return Control<QLineEdit>("txtCategory");
-}
-QLabel* winStructuredEntryEditor::lblTitle() const { return Control<QLabel>("lblTitle"); }
-QLineEdit* winStructuredEntryEditor::txtTitle() const { return Control<QLineEdit>("txtTitle"); }
-QLabel* winStructuredEntryEditor::lblFocus() const { return Control<QLabel>("lblFocus"); }
-QLineEdit* winStructuredEntryEditor::txtFocus() const { return Control<QLineEdit>("txtFocus"); }
-QLabel* winStructuredEntryEditor::lblSummary() const { return Control<QLabel>("lblSummary"); }
-QPlainTextEdit* winStructuredEntryEditor::txtSummary() const
-{
-    return Control<QPlainTextEdit>("txtSummary");
-}
-QLabel* winStructuredEntryEditor::lblDetails() const { return Control<QLabel>("lblDetails"); }
-QPlainTextEdit* winStructuredEntryEditor::txtDetails() const
-{
-    return Control<QPlainTextEdit>("txtDetails");
-}
-QPushButton* winStructuredEntryEditor::btnSave() const { return Control<QPushButton>("btnSave"); }
-QPushButton* winStructuredEntryEditor::btnCancel() const
-{
-    return Control<QPushButton>("btnCancel");
-}
-
 // --- handlers ----------------------------------------------------------------
 
 void winStructuredEntryEditor::btnSave_Pressed() { CloseIfSaved(SaveEntry()); }

@@ -2,12 +2,11 @@
 
 #include "ui/editors/EditorWindow.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QString>
-
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 
 // The one editor of the seven structured sections (goals, themes, constants,
 // culture & society, lore & history, magic/science/tech, meta & production).
@@ -21,18 +20,18 @@ public:
     qint64 mSectionID = 0;
     QString mTableName;
 
-    QLabel* lblCategory() const;
-    QLineEdit* txtCategory() const;
-    QLabel* lblTitle() const;
-    QLineEdit* txtTitle() const;
-    QLabel* lblFocus() const;
-    QLineEdit* txtFocus() const;
-    QLabel* lblSummary() const;
-    QPlainTextEdit* txtSummary() const;
-    QLabel* lblDetails() const;
-    QPlainTextEdit* txtDetails() const;
-    QPushButton* btnSave() const;
-    QPushButton* btnCancel() const;
+    QLabel* lblCategory() const { return Control<QLabel>("lblCategory"); }
+    QLineEdit* txtCategory() const { return Control<QLineEdit>("txtCategory"); }
+    QLabel* lblTitle() const { return Control<QLabel>("lblTitle"); }
+    QLineEdit* txtTitle() const { return Control<QLineEdit>("txtTitle"); }
+    QLabel* lblFocus() const { return Control<QLabel>("lblFocus"); }
+    QLineEdit* txtFocus() const { return Control<QLineEdit>("txtFocus"); }
+    QLabel* lblSummary() const { return Control<QLabel>("lblSummary"); }
+    QPlainTextEdit* txtSummary() const { return Control<QPlainTextEdit>("txtSummary"); }
+    QLabel* lblDetails() const { return Control<QLabel>("lblDetails"); }
+    QPlainTextEdit* txtDetails() const { return Control<QPlainTextEdit>("txtDetails"); }
+    QPushButton* btnSave() const { return Control<QPushButton>("btnSave"); }
+    QPushButton* btnCancel() const { return Control<QPushButton>("btnCancel"); }
 
     void btnSave_Pressed();
     void btnCancel_Pressed();

@@ -53,24 +53,10 @@ void winMain::LoadSectionList(const SectionViews::View& view)
     list->ReplaceRows(rows);
 }
 
-void winMain::LoadWorlds() { LoadSectionList(*SectionViews::Find(0)); }
-void winMain::LoadLocations() { LoadSectionList(*SectionViews::Find(1)); }
-void winMain::LoadCharacters() { LoadSectionList(*SectionViews::Find(2)); }
-void winMain::LoadTimeline() { LoadSectionList(*SectionViews::Find(3)); }
-void winMain::LoadPlotPoints() { LoadSectionList(*SectionViews::Find(4)); }
-void winMain::LoadWorldRules() { LoadSectionList(*SectionViews::Find(5)); }
-void winMain::LoadInteractions() { LoadSectionList(*SectionViews::Find(6)); }
-void winMain::LoadInventory() { LoadSectionList(*SectionViews::Find(7)); }
-
 void winMain::LoadStructuredSection(qint64 section)
 {
     if (MythfolioSupport::IsStructuredSection(section))
         LoadSectionList(*SectionViews::Find(section));
-}
-
-void winMain::LoadOtherFiles()
-{
-    LoadSectionList(*SectionViews::Find(MythfolioSupport::kOtherFilesSection));
 }
 
 void winMain::LoadAllSections()

@@ -123,16 +123,7 @@ public:
     void UpdateListVisibility(qint64 section);
     void LoadAllSections();
     void RefreshSection(qint64 section);
-    void LoadWorlds();
-    void LoadLocations();
-    void LoadCharacters();
-    void LoadTimeline();
-    void LoadPlotPoints();
-    void LoadWorldRules();
-    void LoadInteractions();
-    void LoadInventory();
     void LoadStructuredSection(qint64 section);
-    void LoadOtherFiles();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
