@@ -2,9 +2,9 @@
 // Help menu.
 #include "ui/main/winMain.h"
 
-#include "export/ExcelExport.h"
-#include "export/PdfExport.h"
-#include "export/WordExport.h"
+#include "app/ExcelExport.h"
+#include "app/PdfExport.h"
+#include "app/WordExport.h"
 #include "ui/about/HelpWindows.h"
 #include "ui/common/Desktop.h"
 #include "ui/main/MainMenuBar.h"

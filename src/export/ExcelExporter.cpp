@@ -4,7 +4,7 @@
 #include "data/CurrentFile.h"
 #include "data/MythfolioSupport.h"
 #include "export/ExcelWorkbook.h"
-#include "export/ExportCommand.h"
+#include "export/ExportRefused.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>

@@ -1,4 +1,4 @@
-#include "export/PdfExport.h"
+#include "app/PdfExport.h"
 #include "export/PdfExporter.h"
 #include "support/PdfRecordingCanvas.h"
 #include "support/TempMythfolio.h"

@@ -9,10 +9,10 @@
 #include "ChildProcess.h"
 #include "FilledMythfolio.h"
 
+#include "app/ExcelExport.h"
+#include "app/PdfExport.h"
+#include "app/WordExport.h"
 #include "data/DatabaseSchema.h"
-#include "export/ExcelExport.h"
-#include "export/PdfExport.h"
-#include "export/WordExport.h"
 #include "support/DocxReader.h"
 #include "support/TempMythfolio.h"
 #include "support/WindowHarness.h"

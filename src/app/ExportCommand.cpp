@@ -1,4 +1,4 @@
-#include "export/ExportCommand.h"
+#include "app/ExportCommand.h"
 
 #include "data/CurrentFile.h"
 #include "data/FileTypeGroup1.h"

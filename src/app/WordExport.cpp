@@ -1,8 +1,8 @@
-#include "export/WordExport.h"
+#include "app/WordExport.h"
 
+#include "app/ExportCommand.h"
 #include "data/CurrentFile.h"
 #include "data/FileTypeGroup1.h"
-#include "export/ExportCommand.h"
 #include "export/WordExporter.h"
 
 namespace WordExport {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "export/ExportRefused.h"
+
 #include <QString>
 
 #include <functional>
-#include <stdexcept>
 
 struct FileType;
 
@@ -11,17 +12,10 @@ namespace SQLite {
 class Database;
 }
 
-// A failure whose text is shown as it is, without the "Export failed: " prefix
-// (for example "Unable to create the Word document.").
-class ExportRefused : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // What differs between the three exports of the File menu.
 struct ExportCommand {
-    QString dialogTitle;   // "Export Mythfolio to Word"
-    QString extension;     // ".docx"
+    QString dialogTitle; // "Export Mythfolio to Word"
+    QString extension;   // ".docx"
     const FileType* fileType = nullptr;
     QString successPrefix; // "Exported to Word: "
 };

@@ -1,8 +1,8 @@
-#include "export/PdfExport.h"
+#include "app/PdfExport.h"
 
+#include "app/ExportCommand.h"
 #include "data/CurrentFile.h"
 #include "data/FileTypeGroup1.h"
-#include "export/ExportCommand.h"
 #include "export/PdfExporter.h"
 
 namespace PdfExport {

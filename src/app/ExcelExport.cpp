@@ -1,8 +1,8 @@
-#include "export/ExcelExport.h"
+#include "app/ExcelExport.h"
 
+#include "app/ExportCommand.h"
 #include "data/FileTypeGroup1.h"
 #include "export/ExcelExporter.h"
-#include "export/ExportCommand.h"
 
 namespace ExcelExport {
 
