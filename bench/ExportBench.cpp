@@ -4,9 +4,7 @@
 #include "ExportQueryFloor.h"
 #include "RecordingCanvas.h"
 
-#include "app/ExcelExport.h"
-#include "app/PdfExport.h"
-#include "app/WordExport.h"
+#include "app/ExportCommand.h"
 #include "data/CurrentFile.h"
 #include "export/PdfExporter.h"
 #include "ui/common/FileDialog.h"

@@ -2,9 +2,7 @@
 // Help menu.
 #include "ui/main/winMain.h"
 
-#include "app/ExcelExport.h"
-#include "app/PdfExport.h"
-#include "app/WordExport.h"
+#include "app/ExportCommand.h"
 #include "ui/about/HelpWindows.h"
 #include "ui/common/Desktop.h"
 #include "ui/main/MainMenuBar.h"

@@ -1,4 +1,4 @@
-#include "app/ExcelExport.h"
+#include "app/ExportCommand.h"
 #include "export/ExcelExporter.h"
 #include "export/ExcelWorkbook.h"
 #include "export/ExportRefused.h"

@@ -1,4 +1,4 @@
-#include "app/PdfExport.h"
+#include "app/ExportCommand.h"
 #include "export/PdfExporter.h"
 #include "support/PdfRecordingCanvas.h"
 #include "support/TempMythfolio.h"

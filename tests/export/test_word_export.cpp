@@ -1,4 +1,4 @@
-#include "app/WordExport.h"
+#include "app/ExportCommand.h"
 #include "data/FileTypeGroup1.h"
 #include "export/DocxDocument.h"
 #include "export/DocxException.h"

@@ -9,9 +9,7 @@
 #include "ChildProcess.h"
 #include "FilledMythfolio.h"
 
-#include "app/ExcelExport.h"
-#include "app/PdfExport.h"
-#include "app/WordExport.h"
+#include "app/ExportCommand.h"
 #include "data/DatabaseSchema.h"
 #include "support/DocxReader.h"
 #include "support/TempMythfolio.h"

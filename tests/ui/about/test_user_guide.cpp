@@ -1,6 +1,4 @@
-#include "app/ExcelExport.h"
-#include "app/PdfExport.h"
-#include "app/WordExport.h"
+#include "app/ExportCommand.h"
 #include "data/FileTypeGroup1.h"
 #include "data/MythfolioSupport.h"
 #include "support/TempMythfolio.h"
