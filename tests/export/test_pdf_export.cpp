@@ -103,6 +103,22 @@ private slots:
                               "Linked To:", "Locations:", "Relationship:", "Gone"}));
     }
 
+    // Only the title joined from two names is trimmed; any other title is
+    // drawn as it is stored.
+    void joinedNamesAreTrimmed()
+    {
+        TempMythfolio file;
+        const qint64 ann = file.insert("INSERT INTO Characters (Name) VALUES ('\tAnn')");
+        file.insert(QString("INSERT INTO Interactions (Char1_ID, Char2_ID, Relationship_Type) "
+                            "VALUES (%1, NULL, '')")
+                        .arg(ann)
+                        .toStdString());
+        PdfRecordingCanvas canvas;
+        PdfExporter(file.db(), "Saga.Mythfolio").WriteDocument(canvas);
+        QCOMPARE(SectionLines(canvas, "Characters"), QStringList{"\tAnn"});
+        QCOMPARE(SectionLines(canvas, "Interactions"), QStringList{"Ann &"});
+    }
+
     void gapsAfterRecords()
     {
         TempMythfolio file;
