@@ -4,11 +4,9 @@
 #include "ExportQueryFloor.h"
 #include "RecordingCanvas.h"
 
+#include "app/ExportCommand.h"
 #include "data/CurrentFile.h"
-#include "export/ExcelExport.h"
-#include "export/PdfExport.h"
 #include "export/PdfExporter.h"
-#include "export/WordExport.h"
 #include "ui/common/FileDialog.h"
 
 #include <SQLiteCpp/Database.h>

@@ -2,9 +2,7 @@
 // Help menu.
 #include "ui/main/winMain.h"
 
-#include "export/ExcelExport.h"
-#include "export/PdfExport.h"
-#include "export/WordExport.h"
+#include "app/ExportCommand.h"
 #include "ui/about/HelpWindows.h"
 #include "ui/common/Desktop.h"
 #include "ui/main/MainMenuBar.h"

@@ -5,10 +5,11 @@
 
 #include <xlsxwriter.h>
 
-#include <functional>
+#include <string>
 #include <vector>
 
 class ExcelWorkbook;
+struct ExportSection;
 
 namespace SQLite {
 class Database;
@@ -26,38 +27,30 @@ public:
     void Write(const QString& path);
 
 private:
-    // Everything but opening and closing the file: the eighteen sheets.
-    void WriteWorkbook(ExcelWorkbook& workbook);
-
-    void ExportStoryProfileToExcel(ExcelWorkbook& workbook);
-    void ExportWorldsToExcel(ExcelWorkbook& workbook);
-    void ExportLocationsToExcel(ExcelWorkbook& workbook);
-    void ExportCharactersToExcel(ExcelWorkbook& workbook);
-    void ExportTimelineToExcel(ExcelWorkbook& workbook);
-    void ExportPlotPointsToExcel(ExcelWorkbook& workbook);
-    void ExportWorldRulesToExcel(ExcelWorkbook& workbook);
-    void ExportInteractionsToExcel(ExcelWorkbook& workbook);
-    void ExportInventoryToExcel(ExcelWorkbook& workbook);
-    void ExportStructuredSectionToExcel(ExcelWorkbook& workbook, qint64 section);
-    void ExportOtherFilesToExcel(ExcelWorkbook& workbook);
-    void ExportEntryLinksToExcel(ExcelWorkbook& workbook);
-
     struct SheetColumn {
         QString caption;
         double width;
     };
-    // The cells of the current result row, in column order: QString for a text
-    // cell, double for a number cell.
-    using RowReader = std::function<QVariantList(SQLite::Statement& row)>;
-    // One section of records: what differs between the sheet writers.
-    struct RecordSection;
+    // What a section's sheet adds to the section: its header, one column per
+    // cell of a row, and its own statement where its cells stand in another
+    // order than the section's statement selects them.
+    struct SheetForm {
+        std::vector<SheetColumn> columns;
+        std::string statement; // empty: the section's
+    };
 
-    // A sheet of one query, one row per result row. A database failure is
-    // written on the sheet's first free row and the export goes on.
-    void ExportRecordsToExcel(ExcelWorkbook& workbook, const RecordSection& section);
-    static QVariantList ReadTextCells(SQLite::Statement& row);
-    static QVariantList ReadTimelineCells(SQLite::Statement& row);
-    QVariantList ReadEntryLinkCells(SQLite::Statement& row);
+    // Everything but opening and closing the file: the eighteen sheets.
+    void WriteWorkbook(ExcelWorkbook& workbook);
+
+    void ExportStoryProfileToExcel(ExcelWorkbook& workbook);
+    // A sheet of the section's statement, one row per result row. A database
+    // failure is written on the sheet's first free row and the export goes on.
+    void ExportRecordsToExcel(ExcelWorkbook& workbook, const ExportSection& section);
+    static SheetForm SheetFormFor(const ExportSection& section);
+    static QString SheetName(const ExportSection& section);
+    // The cells of the current result row, in column order: QString for a
+    // text cell, double for a number cell.
+    QVariantList ReadCells(SQLite::Statement& row, const ExportSection& section);
 
     lxw_worksheet* AddSheetWithHeader(ExcelWorkbook& workbook, const QString& name,
                                       const std::vector<SheetColumn>& columns);

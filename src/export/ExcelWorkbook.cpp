@@ -1,6 +1,6 @@
 #include "export/ExcelWorkbook.h"
 
-#include "export/ExportCommand.h"
+#include "export/ExportRefused.h"
 
 #include <QFile>
 

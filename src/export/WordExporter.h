@@ -8,11 +8,10 @@
 class DocxDocument;
 class DocxParagraph;
 struct DocxParagraphStyle;
-struct SectionRecord;
+struct ExportSection;
 
 namespace SQLite {
 class Database;
-class Statement;
 } // namespace SQLite
 
 // Writes the whole open mythfolio as one Word document: a title block, the
@@ -35,26 +34,12 @@ public:
                                                           const QString& name);
 
     void ExportStoryProfileToWord(DocxDocument& document);
-    void ExportWorldsToWord(DocxDocument& document);
-    void ExportLocationsToWord(DocxDocument& document);
-    void ExportCharactersToWord(DocxDocument& document);
-    void ExportTimelineToWord(DocxDocument& document);
-    void ExportPlotPointsToWord(DocxDocument& document);
-    void ExportWorldRulesToWord(DocxDocument& document);
-    void ExportInteractionsToWord(DocxDocument& document);
-    void ExportInventoryToWord(DocxDocument& document);
     void ExportStructuredSectionToWord(DocxDocument& document, qint64 section);
-    void ExportOtherFilesToWord(DocxDocument& document);
-    void ExportEntryLinksToWord(DocxDocument& document);
 
 private:
-    // One section of records: what differs between the section writers.
-    struct RecordSection;
-
     // A heading, then a block of paragraphs per result row; a database
     // failure becomes an error paragraph and the export goes on.
-    void ExportRecordsToWord(DocxDocument& document, const RecordSection& section);
-    static SectionRecord ReadInteractionRecord(SQLite::Statement& row);
+    void ExportRecordsToWord(DocxDocument& document, const ExportSection& section);
 
     void WriteTitleBlock(DocxDocument& document);
     static void AppendHeading(DocxDocument& document, const QString& text,
@@ -64,6 +49,7 @@ private:
     static DocxParagraph& AppendSizedParagraph(DocxDocument& document, const QString& text,
                                                const DocxParagraphStyle* style, int points,
                                                DocxUnderline underline = DocxUnderline::None);
+    // A bold label, which gets the document's ": " here, then the value.
     static void AppendLabelValue(DocxDocument& document, const QString& label,
                                  const QString& value);
     static void AppendErrorParagraph(DocxDocument& document, const QString& text);

@@ -1,5 +1,5 @@
+#include "app/ExportCommand.h"
 #include "data/FileTypeGroup1.h"
-#include "export/ExportCommand.h"
 #include "support/TempMythfolio.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"

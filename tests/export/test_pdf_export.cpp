@@ -1,4 +1,4 @@
-#include "export/PdfExport.h"
+#include "app/ExportCommand.h"
 #include "export/PdfExporter.h"
 #include "support/PdfRecordingCanvas.h"
 #include "support/TempMythfolio.h"
@@ -101,6 +101,22 @@ private slots:
         QCOMPARE(SectionLines(canvas, "Entry Links"),
                  (QStringList{"Characters: Ann", "Linked To:", "Worlds: Aether", "Characters: Ann",
                               "Linked To:", "Locations:", "Relationship:", "Gone"}));
+    }
+
+    // Only the title joined from two names is trimmed; any other title is
+    // drawn as it is stored.
+    void joinedNamesAreTrimmed()
+    {
+        TempMythfolio file;
+        const qint64 ann = file.insert("INSERT INTO Characters (Name) VALUES ('\tAnn')");
+        file.insert(QString("INSERT INTO Interactions (Char1_ID, Char2_ID, Relationship_Type) "
+                            "VALUES (%1, NULL, '')")
+                        .arg(ann)
+                        .toStdString());
+        PdfRecordingCanvas canvas;
+        PdfExporter(file.db(), "Saga.Mythfolio").WriteDocument(canvas);
+        QCOMPARE(SectionLines(canvas, "Characters"), QStringList{"\tAnn"});
+        QCOMPARE(SectionLines(canvas, "Interactions"), QStringList{"Ann &"});
     }
 
     void gapsAfterRecords()

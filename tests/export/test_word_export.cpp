@@ -1,7 +1,7 @@
+#include "app/ExportCommand.h"
 #include "data/FileTypeGroup1.h"
 #include "export/DocxDocument.h"
 #include "export/DocxException.h"
-#include "export/WordExport.h"
 #include "export/WordExporter.h"
 #include "support/DocxReader.h"
 #include "support/TempMythfolio.h"

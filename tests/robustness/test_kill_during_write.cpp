@@ -9,10 +9,8 @@
 #include "ChildProcess.h"
 #include "FilledMythfolio.h"
 
+#include "app/ExportCommand.h"
 #include "data/DatabaseSchema.h"
-#include "export/ExcelExport.h"
-#include "export/PdfExport.h"
-#include "export/WordExport.h"
 #include "support/DocxReader.h"
 #include "support/TempMythfolio.h"
 #include "support/WindowHarness.h"

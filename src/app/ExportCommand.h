@@ -1,9 +1,10 @@
 #pragma once
 
+#include "export/ExportRefused.h"
+
 #include <QString>
 
 #include <functional>
-#include <stdexcept>
 
 struct FileType;
 
@@ -11,20 +12,27 @@ namespace SQLite {
 class Database;
 }
 
-// A failure whose text is shown as it is, without the "Export failed: " prefix
-// (for example "Unable to create the Word document.").
-class ExportRefused : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // What differs between the three exports of the File menu.
 struct ExportCommand {
-    QString dialogTitle;   // "Export Mythfolio to Word"
-    QString extension;     // ".docx"
+    QString dialogTitle; // "Export Mythfolio to Word"
+    QString extension;   // ".docx"
     const FileType* fileType = nullptr;
     QString successPrefix; // "Exported to Word: "
 };
+
+using StatusSink = std::function<void(const QString& status)>;
+
+// File > Export To Word, To Excel and To PDF: each writes the whole open
+// mythfolio as one file, the way RunExport runs it.
+namespace WordExport {
+bool Run(SQLite::Database* db, const QString& dataFilePath, const StatusSink& setStatus);
+}
+namespace ExcelExport {
+bool Run(SQLite::Database* db, const QString& dataFilePath, const StatusSink& setStatus);
+}
+namespace PdfExport {
+bool Run(SQLite::Database* db, const QString& dataFilePath, const StatusSink& setStatus);
+}
 
 // Runs one export the way every export of the File menu runs: refuses
 // without an open mythfolio, asks for the target, has `write` produce the
@@ -34,7 +42,7 @@ struct ExportCommand {
 // Returns true when the target holds the new document.
 bool RunExport(SQLite::Database* db, const QString& dataFilePath, const ExportCommand& command,
                const std::function<void(const QString& temporaryPath)>& write,
-               const std::function<void(const QString& status)>& setStatus);
+               const StatusSink& setStatus);
 
 // Replaces `target` with the bytes of `source` through QSaveFile (falling back
 // to writing the target in place where its folder allows no new file).

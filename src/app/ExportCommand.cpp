@@ -1,7 +1,10 @@
-#include "export/ExportCommand.h"
+#include "app/ExportCommand.h"
 
 #include "data/CurrentFile.h"
 #include "data/FileTypeGroup1.h"
+#include "export/ExcelExporter.h"
+#include "export/PdfExporter.h"
+#include "export/WordExporter.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
 
@@ -26,7 +29,77 @@ bool IsSameFile(const QString& a, const QString& b)
     return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
 }
 
+// Writes the whole mythfolio as one file at `path`; `displayName` is the data
+// file's name as the file manager shows it.
+using FileWriter = void (*)(SQLite::Database& db, const QString& displayName, const QString& path);
+
+// One export of the File menu, with the exporter that writes its file.
+struct MenuExport {
+    ExportCommand command;
+    FileWriter write;
+};
+
+const MenuExport& WordMenuExport()
+{
+    static const MenuExport word{
+        {QStringLiteral("Export Mythfolio to Word"), QStringLiteral(".docx"),
+         FileTypeGroup1::Docx(), QStringLiteral("Exported to Word: ")},
+        [](SQLite::Database& db, const QString& displayName, const QString& path) {
+            WordExporter(db, displayName).ExportToWord(path);
+        }};
+    return word;
+}
+
+const MenuExport& ExcelMenuExport()
+{
+    static const MenuExport excel{{QStringLiteral("Export Mythfolio to Excel"),
+                                   QStringLiteral(".xlsx"), FileTypeGroup1::Xlsx(),
+                                   QStringLiteral("Exported to Excel: ")},
+                                  [](SQLite::Database& db, const QString&, const QString& path) {
+                                      ExcelExporter(db).Write(path);
+                                  }};
+    return excel;
+}
+
+const MenuExport& PdfMenuExport()
+{
+    static const MenuExport pdf{
+        {QStringLiteral("Export Mythfolio to PDF"), QStringLiteral(".pdf"), FileTypeGroup1::Pdf(),
+         QStringLiteral("Exported to PDF: ")},
+        [](SQLite::Database& db, const QString& displayName, const QString& path) {
+            PdfExporter(db, displayName).Write(path);
+        }};
+    return pdf;
+}
+
+bool RunMenuExport(SQLite::Database* db, const QString& dataFilePath, const MenuExport& menuExport,
+                   const StatusSink& setStatus)
+{
+    return RunExport(
+        db, dataFilePath, menuExport.command,
+        [&](const QString& temporaryPath) {
+            menuExport.write(*db, CurrentFile::DisplayName(dataFilePath), temporaryPath);
+        },
+        setStatus);
+}
+
 } // namespace
+
+bool WordExport::Run(SQLite::Database* db, const QString& dataFilePath, const StatusSink& setStatus)
+{
+    return RunMenuExport(db, dataFilePath, WordMenuExport(), setStatus);
+}
+
+bool ExcelExport::Run(SQLite::Database* db, const QString& dataFilePath,
+                      const StatusSink& setStatus)
+{
+    return RunMenuExport(db, dataFilePath, ExcelMenuExport(), setStatus);
+}
+
+bool PdfExport::Run(SQLite::Database* db, const QString& dataFilePath, const StatusSink& setStatus)
+{
+    return RunMenuExport(db, dataFilePath, PdfMenuExport(), setStatus);
+}
 
 void PlaceExportedFile(const QString& source, const QString& target)
 {
@@ -60,8 +133,7 @@ void PlaceExportedFile(const QString& source, const QString& target)
 }
 
 bool RunExport(SQLite::Database* db, const QString& dataFilePath, const ExportCommand& command,
-               const std::function<void(const QString&)>& write,
-               const std::function<void(const QString&)>& setStatus)
+               const std::function<void(const QString&)>& write, const StatusSink& setStatus)
 {
     if (!db) {
         MessageBox::Show(QStringLiteral("No mythfolio is currently loaded."));
