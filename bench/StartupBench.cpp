@@ -148,7 +148,7 @@ ResultRow StartupBench::Startup() const
     row.maxRatio = kMaxRatio;
     row.note = "from starting the process to the main window's first frame, beside a bare Qt 6 "
                "program that shows one empty main window (floor); " +
-               std::to_string(mRuns) + " starts of each in turns, " + PlatformNote(display) +
-               "; no file is opened, so its figures do not depend on N";
+               std::to_string(mRuns) + (mRuns == 1 ? " start" : " starts") + " of each in turns, " +
+               PlatformNote(display) + "; no file is opened, so its figures do not depend on N";
     return row;
 }
