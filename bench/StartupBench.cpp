@@ -79,8 +79,8 @@ long long ReadFrameMoment(int descriptor)
 
 // Starts `program`, returns the milliseconds from starting its process to
 // its main window's first frame, then ends it; its most resident memory
-// raises `peakMegabytes`.
-double StartOnce(const char* program, char* const* environment, double& peakMegabytes)
+// raises `peakMegabytes`, where given.
+double StartOnce(const char* program, char* const* environment, double* peakMegabytes = nullptr)
 {
     int frame[2];
     if (pipe2(frame, O_CLOEXEC) != 0)
@@ -110,7 +110,8 @@ double StartOnce(const char* program, char* const* environment, double& peakMega
     wait4(started, &status, 0, &usage);
     if (shown == 0)
         throw std::runtime_error(std::string(program) + " showed no main window");
-    peakMegabytes = std::max(peakMegabytes, double(usage.ru_maxrss) / 1024.0);
+    if (peakMegabytes)
+        *peakMegabytes = std::max(*peakMegabytes, double(usage.ru_maxrss) / 1024.0);
     return double(shown - start) / 1e6;
 }
 
@@ -122,7 +123,9 @@ ResultRow StartupBench::Startup() const
     // process, and a small library of the benchmark's, preloaded into it,
     // reports when the main window's first frame has been handed to the
     // window system (startup/FirstFrameSignal.cpp). The program reads no
-    // setting for it and runs as it ships.
+    // setting for it and runs as it ships. Watching the X server instead
+    // would leave the offscreen platform unmeasured, and polling the
+    // screen's pixels would load the machine being measured.
     const PrivateDisplay display;
     std::vector<std::string> environment = StartedEnvironment(display);
     std::vector<char*> variables;
@@ -130,15 +133,14 @@ ResultRow StartupBench::Startup() const
         variables.push_back(variable.data());
     variables.push_back(nullptr);
 
-    double programPeak = 0;
-    double barePeak = 0;
     // A first start of each, not counted, reads the libraries and fonts into
     // the page cache, as any start after the first finds them.
-    StartOnce(MYTHFOLIO_PROGRAM, variables.data(), programPeak);
-    StartOnce(MYTHFOLIO_BARE_WINDOW, variables.data(), barePeak);
+    StartOnce(MYTHFOLIO_PROGRAM, variables.data());
+    StartOnce(MYTHFOLIO_BARE_WINDOW, variables.data());
+    double programPeak = 0;
     const std::vector<Figure> figures = MeasureInterleaved(
-        {{mRuns, [&] { return StartOnce(MYTHFOLIO_PROGRAM, variables.data(), programPeak); }},
-         {mRuns, [&] { return StartOnce(MYTHFOLIO_BARE_WINDOW, variables.data(), barePeak); }}});
+        {{mRuns, [&] { return StartOnce(MYTHFOLIO_PROGRAM, variables.data(), &programPeak); }},
+         {mRuns, [&] { return StartOnce(MYTHFOLIO_BARE_WINDOW, variables.data()); }}});
 
     ResultRow row;
     row.name = display.Name().isEmpty() ? "Start-up to main window (offscreen)"
