@@ -11,6 +11,7 @@
 #include "PeakMemory.h"
 #include "ResultTable.h"
 #include "SqliteFloor.h"
+#include "StartupBench.h"
 
 #include "app/ProcessMemory.h"
 #include "ui/common/FileDialog.h"
@@ -55,17 +56,21 @@ int main(int argc, char** argv)
     FileDialog::setTestMode(true);
 
     BenchFiles files;
+    // A start takes a fifth of a second, and its figure and floor both wait
+    // on the X server and the window manager: 21 starts of each keep the
+    // ratio steady.
+    int startupRuns = 21;
     std::string only;
     bool keep = false;
     for (int arg = 1; arg < argc; ++arg)
         if (std::strcmp(argv[arg], "--quick") == 0)
-            files.runs = files.largeRuns = files.exportRuns = 1;
+            files.runs = files.largeRuns = files.exportRuns = startupRuns = 1;
         else if (std::strcmp(argv[arg], "--small-exports") == 0)
             files.exportsAtLarge = false;
         else if (std::strcmp(argv[arg], "--keep") == 0)
             keep = true; // leave the generated and exported files for a look
         else if (std::strcmp(argv[arg], "--only") == 0 && arg + 1 < argc)
-            only = argv[++arg]; // lists, editors, word, excel or pdf
+            only = argv[++arg]; // startup, lists, editors, word, excel or pdf
 
     QTemporaryDir folder;
     if (!folder.isValid()) {
@@ -82,6 +87,8 @@ int main(int argc, char** argv)
 
     ResultTable table;
     const auto wanted = [&](const char* group) { return only.empty() || only == group; };
+    if (wanted("startup"))
+        table.Add(StartupBench(startupRuns).Startup());
     if (wanted("lists")) {
         const ListBench lists(files);
         table.Add(lists.LoadFile());

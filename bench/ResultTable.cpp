@@ -47,7 +47,7 @@ void ResultTable::Add(const ResultRow& row)
 std::vector<std::string> ResultTable::MissedTargets(const ResultRow& row) const
 {
     std::vector<std::string> missed;
-    const std::string ratioText = "ratio <= " + Number(row.maxRatio, "%.0f");
+    const std::string ratioText = "ratio <= " + Number(row.maxRatio, "%g");
     if (row.maxRatio > 0) {
         if ((row.ratioAtEveryN || !row.large) &&
             Ratio(row.small.milliseconds, row.smallFloor) > row.maxRatio)
@@ -88,6 +88,9 @@ void ResultTable::Print(int smallEntries, int largeEntries) const
                     Cells(row.small, row.smallFloor).c_str(), large.c_str(), growth.c_str(), peak,
                     verdict.c_str());
     }
+    for (const ResultRow& row : mRows)
+        if (!row.note.empty())
+            std::printf("\n%s: %s.\n", row.name.c_str(), row.note.c_str());
 }
 
 bool ResultTable::AllTargetsHold() const

@@ -21,6 +21,10 @@ struct ResultRow {
     double maxGrowth = 0;            // 0: no growth target
     double maxLargeMilliseconds = 0; // 0: no time target
 
+    // Printed under the table: how the figures were taken, where the columns
+    // do not say.
+    std::string note;
+
     // Takes the figures measured as: the figure and its floor at N = 1,000,
     // then, where measured, the figure and its floor at N = 10,000.
     void SetMeasured(const std::vector<Figure>& figures);

@@ -3,6 +3,7 @@
 #include "ui/main/MainMenuBar.h"
 #include "ui/main/winMain.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QScreen>
 
@@ -26,9 +27,37 @@ void App::SetProgramIcon()
     // something calls their initialiser.
     Q_INIT_RESOURCE(icon);
     QIcon icon;
-    for (int size : {16, 32, 48, 256})
+    for (int size : {16, 32, 48})
         icon.addFile(QStringLiteral(":/icon/Mythfolio-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
+    // Watches every object's events until the icon is whole.
+    installEventFilter(this);
+}
+
+void App::AddLargestIconImage()
+{
+    if (mIconWhole)
+        return;
+    mIconWhole = true;
+    removeEventFilter(this);
+    QIcon icon = windowIcon();
+    icon.addFile(QStringLiteral(":/icon/Mythfolio-256.png"), QSize(256, 256));
+    // Every window without an icon of its own takes it up.
+    setWindowIcon(icon);
+}
+
+bool App::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && qobject_cast<winMain*>(watched)) {
+        // Queued: the frame this paint belongs to reaches the screen first.
+        QMetaObject::invokeMethod(this, &App::AddLargestIconImage, Qt::QueuedConnection);
+    } else if (event->type() == QEvent::Show && watched->isWidgetType() &&
+               static_cast<QWidget*>(watched)->isWindow() && !qobject_cast<winMain*>(watched)) {
+        // Shown before the main window's first frame: whole at once, before
+        // the window system has it on screen.
+        AddLargestIconImage();
+    }
+    return QApplication::eventFilter(watched, event);
 }
 
 QString App::ExecutableFile() { return QCoreApplication::applicationFilePath(); }

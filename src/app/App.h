@@ -30,8 +30,17 @@ public:
     // Shows the main window (creating it when it does not exist yet).
     void ProcessStartupMythfolio();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // Every window of the program shows the book icon, drawn at 16, 32, 48
-    // and 256 pixels.
+    // and 256 pixels. The title bar shows a small image; the 256-pixel one,
+    // which costs more to decode and hand to the window system than the
+    // rest together, follows the main window's first frame, or comes before
+    // any other window shows.
     void SetProgramIcon();
+    void AddLargestIconImage();
+
+    bool mIconWhole = false;
 };

@@ -10,7 +10,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
 
-#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -48,26 +49,65 @@ QList<QSize> RowSizes(const QListWidget* list, const QFont& font)
     return sizes;
 }
 
-// Whether every row of `list` shows whole at `font`. The rows are as wide as
-// the viewport, which loses the vertical scroll bar's width when the rows at
-// that font are taller than the list; the bar shows only after the next
-// layout, so it is reckoned here rather than read.
-bool RowsFit(const QListWidget* list, const QFont& font)
+// How many times its room the widest row of `list` needs at `font`. The rows
+// are as wide as the viewport, which loses the vertical scroll bar's width
+// when the rows at that font are taller than the list; the bar shows only
+// after the next layout, so it is reckoned here rather than read.
+qreal RowsOverflow(const QListWidget* list, const QFont& font)
 {
     const QList<QSize> sizes = RowSizes(list, font);
     const int spacing = list->spacing();
     int rowsHeight = 0;
-    for (const QSize& size : sizes)
+    int widest = 0;
+    for (const QSize& size : sizes) {
         rowsHeight += size.height() + 2 * spacing;
+        widest = qMax(widest, size.width());
+    }
     const int frame = list->frameWidth();
     int rowWidth = list->width() - 2 * frame - 2 * spacing;
     if (rowsHeight > list->height() - 2 * frame)
         rowWidth -= list->verticalScrollBar()->sizeHint().width();
-    return std::all_of(sizes.begin(), sizes.end(),
-                       [rowWidth](const QSize& size) { return size.width() <= rowWidth; });
+    return NeedOf(widest, rowWidth);
+}
+
+// Narrows [low, high] around `start`: tries it, then steps away from it
+// towards the answer, each twice as far as the one before, until the answer
+// lies between two tried steps.
+void SearchOutward(int start, int& low, int& high, const std::function<qreal(int)>& tryStep)
+{
+    tryStep(start);
+    const bool fits = high == start;
+    for (int distance = 1; low < high; distance *= 2) {
+        const int step = fits ? qMax(low, high - distance) : qMin(high - 1, low + distance - 1);
+        tryStep(step);
+        if ((high == step) != fits)
+            return;
+    }
+}
+
+// The step of `likely`'s size below `font`'s own, when `likely` is `font` at
+// a size between its own and the last step; 0 otherwise.
+int LikelyStep(const QFont& font, const std::optional<QFont>& likely, int lastStep)
+{
+    if (!likely)
+        return 0;
+    QFont resized = font;
+    resized.setPointSizeF(likely->pointSizeF());
+    const qreal step = (font.pointSizeF() - likely->pointSizeF()) / kPointStep;
+    if (resized != *likely || step != std::floor(step) || step <= 0 || step >= lastStep)
+        return 0;
+    return int(step);
 }
 
 } // namespace
+
+qreal NeedOf(qreal extent, qreal room)
+{
+    if (extent <= room)
+        return room > 0 ? extent / room : 0;
+    return room > 0 ? qMax(extent / room, std::nextafter(1.0, 2.0))
+                    : std::numeric_limits<qreal>::infinity();
+}
 
 QFont SystemFont(qreal points, bool bold, bool italic, bool underline)
 {
@@ -80,21 +120,59 @@ QFont SystemFont(qreal points, bool bold, bool italic, bool underline)
     return font;
 }
 
-QFont LargestFittingFont(QFont font, const std::function<bool(const QFont&)>& fits)
+QFont LargestFittingFont(QFont font, const Overflow& overflow, const std::optional<QFont>& likely)
 {
-    while (font.pointSizeF() > kSmallestPoints && !fits(font))
-        font.setPointSizeF(qMax(kSmallestPoints, font.pointSizeF() - kPointStep));
+    // Step k is the size k half points below the font's own; the last step
+    // is 8 pt, taken when no larger size fits. Each size tried costs a font
+    // of that size and a measurement of every text, so few are tried.
+    const qreal design = font.pointSizeF();
+    const int lastStep = qMax(0, int(std::ceil((design - kSmallestPoints) / kPointStep)));
+    const auto sizeAt = [design](int step) {
+        return step == 0 ? design : qMax(kSmallestPoints, design - step * kPointStep);
+    };
+    // The answer lies in [low, high]; `high` fits or is the last step.
+    int low = 0;
+    int high = lastStep;
+    const auto tryStep = [&](int step) {
+        font.setPointSizeF(sizeAt(step));
+        const qreal need = overflow(font);
+        if (need <= 1)
+            high = step;
+        else
+            low = step + 1;
+        return need;
+    };
+    int start = LikelyStep(font, likely, lastStep);
+    if (start == 0 && lastStep > 0) {
+        // The font's own size fits most texts. Where it does not, the size
+        // at which the text would just fit if it shrank in proportion is
+        // where to look.
+        const qreal need = tryStep(0);
+        if (need > 1)
+            start = qMin(lastStep, int(std::ceil((design - design / need) / kPointStep)));
+    }
+    if (low <= start && start < high)
+        SearchOutward(start, low, high, tryStep);
+    while (low < high)
+        tryStep(low + (high - low) / 2);
+    font.setPointSizeF(sizeAt(high));
     return font;
 }
 
 void FitButtonCaptions(const QList<QPushButton*>& buttons, const QFont& font)
 {
     // One size for all, at which every caption shows whole in its label.
-    const QFont fitted = LargestFittingFont(font, [&buttons](const QFont& candidate) {
+    // The labels' widths do not change with the caption's font.
+    QList<int> widths;
+    for (const QPushButton* button : buttons)
+        widths << CaptionWidth(button);
+    const QFont fitted = LargestFittingFont(font, [&buttons, &widths](const QFont& candidate) {
         const QFontMetricsF metrics(candidate);
-        return std::all_of(buttons.begin(), buttons.end(), [&metrics](const QPushButton* button) {
-            return metrics.horizontalAdvance(button->text()) <= CaptionWidth(button);
-        });
+        qreal need = 0;
+        for (int index = 0; index < buttons.size(); ++index)
+            need = qMax(need,
+                        NeedOf(metrics.horizontalAdvance(buttons[index]->text()), widths[index]));
+        return need;
     });
     for (QPushButton* button : buttons)
         button->setFont(fitted);
@@ -102,6 +180,8 @@ void FitButtonCaptions(const QList<QPushButton*>& buttons, const QFont& font)
 
 void FitListRows(QListWidget* list, const QFont& font)
 {
+    // Fitted again on each resize: the font it has is likely to stay.
     list->setFont(LargestFittingFont(
-        font, [list](const QFont& candidate) { return RowsFit(list, candidate); }));
+        font, [list](const QFont& candidate) { return RowsOverflow(list, candidate); },
+        list->font()));
 }

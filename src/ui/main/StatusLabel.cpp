@@ -87,18 +87,32 @@ void StatusLabel::resizeEvent(QResizeEvent* event)
 void StatusLabel::FitText()
 {
     const QString whole = text();
+    // The window's first showing resizes the label to the size it has, and
+    // the window's opening sets the text it shows: neither changes a thing.
+    if (!mFittedText.isNull() && whole == mFittedText && contentsRect().size() == mFittedRoom &&
+        font() == mFittedFont)
+        return;
+    mFittedText = whole;
+    mFittedRoom = contentsRect().size();
+    mFittedFont = font();
     mShownFont = LargestFittingFont(
-        font(), [this, &whole](const QFont& candidate) { return TextFits(whole, candidate); });
+        font(), [this, &whole](const QFont& candidate) { return TextOverflow(whole, candidate); },
+        mShownFont);
     mShownText = TextFits(whole, mShownFont) ? whole : ShortenedText(whole, mShownFont);
     setToolTip(mShownText == whole ? QString() : whole);
     update();
 }
 
-bool StatusLabel::TextFits(const QString& text, const QFont& font) const
+qreal StatusLabel::TextOverflow(const QString& text, const QFont& font) const
 {
     QTextLayout layout(LayoutText(text), font, this);
     const QRect room = contentsRect();
-    return LayOutLines(layout, room.width(), alignment()) <= room.height();
+    return NeedOf(LayOutLines(layout, room.width(), alignment()), room.height());
+}
+
+bool StatusLabel::TextFits(const QString& text, const QFont& font) const
+{
+    return TextOverflow(text, font) <= 1;
 }
 
 QString StatusLabel::ShortenedText(const QString& text, const QFont& font) const

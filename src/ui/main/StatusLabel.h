@@ -23,9 +23,15 @@ protected:
 
 private:
     void FitText();
+    qreal TextOverflow(const QString& text, const QFont& font) const;
     bool TextFits(const QString& text, const QFont& font) const;
     QString ShortenedText(const QString& text, const QFont& font) const;
 
     QString mShownText;
     QFont mShownFont;
+    // What the shown text and font were fitted to: the text, the room and
+    // the label's font.
+    QString mFittedText;
+    QSize mFittedRoom;
+    QFont mFittedFont;
 };

@@ -1,0 +1,156 @@
+#include "StartupBench.h"
+
+#include "PrivateDisplay.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr double kMaxRatio = 1.25;
+// The descriptor the first-frame hook reports on (startup/FirstFrameSignal.cpp).
+constexpr int kFrameDescriptor = 3;
+constexpr int kFrameTimeoutMilliseconds = 60000;
+
+long long MonotonicNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+// This process's environment for the started programs, with their platform,
+// display and the first-frame hook set.
+std::vector<std::string> StartedEnvironment(const PrivateDisplay& display)
+{
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string variable(*entry);
+        const auto sets = [&variable](const char* name) {
+            return variable.rfind(std::string(name) + '=', 0) == 0;
+        };
+        if (!sets("QT_QPA_PLATFORM") && !sets("DISPLAY") && !sets("LD_PRELOAD"))
+            environment.push_back(variable);
+    }
+    if (display.Name().isEmpty()) {
+        environment.push_back("QT_QPA_PLATFORM=offscreen");
+    } else {
+        environment.push_back("QT_QPA_PLATFORM=xcb");
+        environment.push_back("DISPLAY=" + display.Name().toStdString());
+    }
+    environment.push_back("LD_PRELOAD=" MYTHFOLIO_FIRST_FRAME_SIGNAL);
+    return environment;
+}
+
+std::string PlatformNote(const PrivateDisplay& display)
+{
+    if (display.Name().isEmpty())
+        return "no Xvfb found, so both ran under QT_QPA_PLATFORM=offscreen";
+    return display.HasWindowManager() ? "under a private Xvfb with openbox"
+                                      : "under a private Xvfb without a window manager";
+}
+
+// The moment the hook reported, or 0 when the program ended or timed out
+// without a first frame.
+long long ReadFrameMoment(int descriptor)
+{
+    pollfd ready{descriptor, POLLIN, 0};
+    long long moment = 0;
+    if (poll(&ready, 1, kFrameTimeoutMilliseconds) <= 0 ||
+        read(descriptor, &moment, sizeof moment) != sizeof moment)
+        return 0;
+    return moment;
+}
+
+// Starts `program`, returns the milliseconds from starting its process to
+// its main window's first frame, then ends it; its most resident memory
+// raises `peakMegabytes`, where given.
+double StartOnce(const char* program, char* const* environment, double* peakMegabytes = nullptr)
+{
+    int frame[2];
+    if (pipe2(frame, O_CLOEXEC) != 0)
+        throw std::system_error(errno, std::generic_category(), "no pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, frame[1], kFrameDescriptor);
+    // Qt's warnings about the session would drown the table.
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    char* const arguments[] = {const_cast<char*>(program), nullptr};
+    pid_t started = 0;
+    const long long start = MonotonicNanoseconds();
+    const int failure = posix_spawn(&started, program, &actions, nullptr, arguments, environment);
+    posix_spawn_file_actions_destroy(&actions);
+    close(frame[1]);
+    if (failure != 0) {
+        close(frame[0]);
+        throw std::system_error(failure, std::generic_category(),
+                                std::string("cannot start ") + program);
+    }
+    const long long shown = ReadFrameMoment(frame[0]);
+    close(frame[0]);
+    kill(started, SIGTERM);
+    int status = 0;
+    rusage usage{};
+    wait4(started, &status, 0, &usage);
+    if (shown == 0)
+        throw std::runtime_error(std::string(program) + " showed no main window");
+    if (peakMegabytes)
+        *peakMegabytes = std::max(*peakMegabytes, double(usage.ru_maxrss) / 1024.0);
+    return double(shown - start) / 1e6;
+}
+
+} // namespace
+
+ResultRow StartupBench::Startup() const
+{
+    // The figure is taken from outside the program: each start is a new
+    // process, and a small library of the benchmark's, preloaded into it,
+    // reports when the main window's first frame has been handed to the
+    // window system (startup/FirstFrameSignal.cpp). The program reads no
+    // setting for it and runs as it ships. Watching the X server instead
+    // would leave the offscreen platform unmeasured, and polling the
+    // screen's pixels would load the machine being measured.
+    const PrivateDisplay display;
+    std::vector<std::string> environment = StartedEnvironment(display);
+    std::vector<char*> variables;
+    for (std::string& variable : environment)
+        variables.push_back(variable.data());
+    variables.push_back(nullptr);
+
+    // A first start of each, not counted, reads the libraries and fonts into
+    // the page cache, as any start after the first finds them.
+    StartOnce(MYTHFOLIO_PROGRAM, variables.data());
+    StartOnce(MYTHFOLIO_BARE_WINDOW, variables.data());
+    double programPeak = 0;
+    const std::vector<Figure> figures = MeasureInterleaved(
+        {{mRuns, [&] { return StartOnce(MYTHFOLIO_PROGRAM, variables.data(), &programPeak); }},
+         {mRuns, [&] { return StartOnce(MYTHFOLIO_BARE_WINDOW, variables.data()); }}});
+
+    ResultRow row;
+    row.name = display.Name().isEmpty() ? "Start-up to main window (offscreen)"
+                                        : "Start-up to main window (Xvfb)";
+    row.SetMeasured(figures);
+    row.small.peakMegabytes = programPeak;
+    row.maxRatio = kMaxRatio;
+    row.note = "from starting the process to the main window's first frame, beside a bare Qt 6 "
+               "program that shows one empty main window (floor); " +
+               std::to_string(mRuns) + (mRuns == 1 ? " start" : " starts") + " of each in turns, " +
+               PlatformNote(display) + "; no file is opened, so its figures do not depend on N";
+    return row;
+}

@@ -1,0 +1,58 @@
+// Loaded by the benchmark into each program whose start-up it times
+// (LD_PRELOAD), and into no other. Every frame a widget window shows passes
+// through QBackingStore::flush, which hands the drawn pixels to the window
+// system; this replaces it with one that calls Qt's own and, after the first
+// frame of a main window, writes the moment (CLOCK_MONOTONIC, in nanoseconds)
+// to the pipe on descriptor 3. The program itself runs as it ships: nothing
+// of it is changed, and it reads no setting of the benchmark's.
+#include <QBackingStore>
+#include <QWindow>
+
+#include <dlfcn.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The same number as in StartupBench.cpp.
+constexpr int kFrameDescriptor = 3;
+
+using Flush = void (*)(QBackingStore*, const QRegion&, QWindow*, const QPoint&);
+
+Flush QtFlush()
+{
+    static const auto flush = reinterpret_cast<Flush>(
+        dlsym(RTLD_NEXT, "_ZN13QBackingStore5flushERK7QRegionP7QWindowRK6QPoint"));
+    if (!flush) {
+        std::fprintf(stderr, "QBackingStore::flush not found: %s\n", dlerror());
+        std::abort();
+    }
+    return flush;
+}
+
+void ReportFrame()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const long long nanoseconds = now.tv_sec * 1000000000LL + now.tv_nsec;
+    if (write(kFrameDescriptor, &nanoseconds, sizeof nanoseconds) != sizeof nanoseconds)
+        std::perror("first frame not reported");
+    close(kFrameDescriptor);
+}
+
+} // namespace
+
+void QBackingStore::flush(const QRegion& region, QWindow* window, const QPoint& offset)
+{
+    QtFlush()(this, region, window, offset);
+    static bool reported = false;
+    const QWindow* shown = window ? window : this->window();
+    // A popup or tooltip is not the main window.
+    if (reported || !shown || shown->type() != Qt::Window)
+        return;
+    reported = true;
+    ReportFrame();
+}
