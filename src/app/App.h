@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/ProgramVersion.h"
+
 #include <QApplication>
 #include <QString>
 
@@ -9,14 +11,14 @@
 class App : public QApplication {
     Q_OBJECT
 public:
-    static constexpr int MajorVersion = 2;
-    static constexpr int MinorVersion = 0;
-    static constexpr int BugVersion = 0;
-    static constexpr int NonReleaseVersion = 0;
-    static constexpr int StageCode = 3; // final release
+    static constexpr int MajorVersion = ProgramVersion::Major;
+    static constexpr int MinorVersion = ProgramVersion::Minor;
+    static constexpr int BugVersion = ProgramVersion::Bug;
+    static constexpr int NonReleaseVersion = ProgramVersion::NonRelease;
+    static constexpr int StageCode = ProgramVersion::StageCode;
 
     static QString LongVersion() { return QStringLiteral("Zelkaro Software"); }
-    static QString ShortVersion() { return QStringLiteral("2.0.0.0"); }
+    static QString ShortVersion() { return ProgramVersion::Short(); }
     static QString PackageInfo() { return QString(); }
 
     App(int& argc, char** argv);

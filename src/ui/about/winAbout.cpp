@@ -1,6 +1,6 @@
 #include "ui/about/winAbout.h"
 
-#include "app/App.h"
+#include "data/ProgramVersion.h"
 #include "ui/about/HelpResources.h"
 #include "ui/about/HelpWindows.h"
 #include "ui/common/Desktop.h"
@@ -47,10 +47,7 @@ void winAbout::AddControls()
     layout->setSpacing(6);
 
     AddLabel("lblProgramName", tr("Zelkaro Mythfolio"), SystemFont(20, true));
-    AddLabel(
-        "lblVersion",
-        tr("Version %1.%2.%3").arg(App::MajorVersion).arg(App::MinorVersion).arg(App::BugVersion),
-        SystemFont(12));
+    AddLabel("lblVersion", tr("Version %1").arg(ProgramVersion::Release()), SystemFont(12));
     layout->addSpacing(8);
     AddLabel("lblCredits",
              tr("Written by Zelkaro Software.\n"

@@ -116,7 +116,8 @@ private slots:
         ShowAboutWindow();
         winAbout* about = winAbout::instance();
         QCOMPARE(about->findChild<QLabel*>("lblProgramName")->text(), QString("Zelkaro Mythfolio"));
-        QVERIFY(about->findChild<QLabel*>("lblVersion")->text().contains("2.0.0"));
+        // The release's three numbers, not the four the system is given.
+        QCOMPARE(about->findChild<QLabel*>("lblVersion")->text(), QString("Version 2.0.0"));
         QVERIFY(about->findChild<QLabel*>("lblCredits")->text().contains("Zelkaro Software"));
         const QPixmap donate = about->findChild<QLabel*>("imgDonate")->pixmap();
         QVERIFY2(!donate.isNull(), "Donate.png is missing from the resources");
