@@ -2,6 +2,7 @@
 // five cards, their texts, colours and positions, the lists it offers and the
 // order in which Tab visits the inputs.
 #include "StoryProfileDriver.h"
+#include "support/DrawnText.h"
 #include "support/ShownTitle.h"
 #include "support/TempMythfolio.h"
 #include "ui/common/MessageBox.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -169,6 +171,43 @@ private slots:
             QVERIFY(!box->font().bold());
             QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(name));
         }
+    }
+
+    void voiceStyleCaptionsAreDrawnWhole_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("system font") << QString();
+        QTest::newRow("narrower font") << "Liberation Sans";
+    }
+
+    void voiceStyleCaptionsAreDrawnWhole()
+    {
+        QFETCH(QString, family);
+        const QFont systemFont = QApplication::font();
+        const auto restoreFont = qScopeGuard([&systemFont] { QApplication::setFont(systemFont); });
+        if (!family.isEmpty()) {
+            QFont font = systemFont;
+            font.setFamily(family);
+            QApplication::setFont(font);
+        }
+        winStoryProfileEditor window;
+
+        qreal points = 0;
+        for (const QString& name : VoiceStyleBoxNames()) {
+            auto* box = window.findChild<QCheckBox*>(name);
+            const QList<DrawnText::Run> runs = DrawnText::Of(box);
+            QString drawn;
+            for (const DrawnText::Run& run : runs) {
+                drawn += run.text;
+                // A caption that runs past the box's edge is cut there.
+                QVERIFY2(QRectF(box->rect()).contains(run.box), qPrintable(run.text));
+                if (points == 0)
+                    points = run.font.pointSizeF();
+                QCOMPARE(run.font.pointSizeF(), points);
+            }
+            QCOMPARE(drawn, box->text());
+        }
+        QVERIFY2(points >= 8 && points <= 12, qPrintable(QString::number(points)));
     }
 
     void controlsAreCreatedInOrder()
