@@ -32,8 +32,6 @@ const QColor kCardFill(0xF6, 0xF7, 0xF9);
 const QColor kTitleText(0x1C, 0x1C, 0x1C);
 const QColor kPromptText(0x4A, 0x4A, 0x4A);
 
-const qreal kSmallestCaptionPoints = 8;
-
 } // namespace
 
 winStoryProfileEditor::winStoryProfileEditor(QWidget* parent) : EditorWindow(parent)
@@ -171,15 +169,18 @@ void winStoryProfileEditor::FitVoiceStyleCaptions()
     // The boxes' widths leave little room: where the system font is wider than
     // they allow, the six captions shrink together rather than being cut off.
     const QVector<QCheckBox*> boxes = VoiceStyleCheckBoxes();
-    for (qreal points = 12; points >= kSmallestCaptionPoints; points -= 0.5) {
-        bool fits = true;
-        for (QCheckBox* box : boxes) {
-            box->setFont(SystemFont(points));
-            fits = fits && box->sizeHint().width() <= box->width();
-        }
-        if (fits)
-            return;
-    }
+    const auto setFont = [&boxes](const QFont& font) {
+        for (QCheckBox* box : boxes)
+            box->setFont(font);
+    };
+    setFont(LargestFittingFont(SystemFont(12), [&boxes, &setFont](const QFont& candidate) {
+        // A box measures its caption, indicator and margins in its own font.
+        setFont(candidate);
+        qreal need = 0;
+        for (const QCheckBox* box : boxes)
+            need = qMax(need, NeedOf(box->sizeHint().width(), box->width()));
+        return need;
+    }));
 }
 
 void winStoryProfileEditor::CreateGenreBox(int cardTop)
