@@ -1,7 +1,5 @@
 #include "ui/profile/StoryProfileVocabulary.h"
 
-#include "ui/profile/winStoryProfileEditor.h"
-
 namespace StoryProfileVocabulary {
 
 const QVector<Choice>& PrimaryTones()
@@ -42,24 +40,17 @@ const QVector<Choice>& NarrativePacings()
 
 const QVector<VoiceStyle>& VoiceStyles()
 {
-    using Window = winStoryProfileEditor;
     static const QVector<VoiceStyle> styles = {
         {"ckbVoiceConversational", "Conversational",
-         "Conversational (Natural phrasing, easy to read)",
-         &Window::ckbVoiceConversational_ValueChanged},
+         "Conversational (Natural phrasing, easy to read)"},
         {"ckbVoiceFormalAcademic", "Formal/Academic",
-         "Formal/Academic (Precise, high-level vocabulary)",
-         &Window::ckbVoiceFormalAcademic_ValueChanged},
+         "Formal/Academic (Precise, high-level vocabulary)"},
         {"ckbVoiceDescriptivePoetic", "Descriptive/Poetic",
-         "Descriptive/Poetic (Heavy imagery and metaphors)",
-         &Window::ckbVoiceDescriptivePoetic_ValueChanged},
-        {"ckbVoiceMinimalist", "Minimalist", "Minimalist (Short, punchy, direct sentences)",
-         &Window::ckbVoiceMinimalist_ValueChanged},
+         "Descriptive/Poetic (Heavy imagery and metaphors)"},
+        {"ckbVoiceMinimalist", "Minimalist", "Minimalist (Short, punchy, direct sentences)"},
         {"ckbVoiceIrreverentSnarky", "Irreverent/Snarky",
-         "Irreverent/Snarky (Narrator with an attitude)",
-         &Window::ckbVoiceIrreverentSnarky_ValueChanged},
-        {"ckbVoiceAtmospheric", "Atmospheric", "Atmospheric (Focuses heavily on the five senses)",
-         &Window::ckbVoiceAtmospheric_ValueChanged},
+         "Irreverent/Snarky (Narrator with an attitude)"},
+        {"ckbVoiceAtmospheric", "Atmospheric", "Atmospheric (Focuses heavily on the five senses)"},
     };
     return styles;
 }

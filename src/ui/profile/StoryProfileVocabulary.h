@@ -4,9 +4,6 @@
 #include <QStringList>
 #include <QVector>
 
-class QCheckBox;
-class winStoryProfileEditor;
-
 // The fixed words of the story profile: the tone, mood and pacing choices,
 // the voice styles, the built-in genres and the keywords of the older
 // comma-separated tone/voice form. Stored values are what the profile keeps;
@@ -18,14 +15,12 @@ struct Choice {
     QString caption;
 };
 
-// One voice style and everything the window keeps of it: the name of its
-// check box, the value it stores, the caption it shows and the box's own
-// value-changed handler.
+// One voice style: the name of its check box, the value it stores and the
+// caption it shows.
 struct VoiceStyle {
     QString boxName;
     QString value;
     QString caption;
-    void (winStoryProfileEditor::*changed)(QCheckBox*);
 };
 
 // The most voice styles a person may check by hand.
@@ -42,8 +37,8 @@ const QVector<Choice>& EnvironmentalMoods();
 const QVector<Choice>& NarrativePacings();
 
 // In the order of the boxes on the card, which is also the order in which
-// the chosen styles are stored; the window creates, wires and lists its
-// boxes from here alone.
+// the chosen styles are stored; the window creates and lists its boxes from
+// here.
 const QVector<VoiceStyle>& VoiceStyles();
 
 // In their stored order, which is not quite alphabetical.

@@ -80,6 +80,7 @@ private:
     void CreatePopupMenu(const QString& name, int cardTop);
     void CreateVoiceStyleStatus(int cardTop);
     void CreateVoiceStyleBoxes(int cardTop);
+    void ConnectVoiceStyleBoxes();
     void FitVoiceStyleCaptions();
     void CreateGenreBox(int cardTop);
     void CreateButtons();

@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -145,7 +146,6 @@ void winStoryProfileEditor::CreateVoiceStyleStatus(int cardTop)
 
 void winStoryProfileEditor::CreateVoiceStyleBoxes(int cardTop)
 {
-    // The boxes share one body; each still reaches it through its own handler.
     const auto& styles = StoryProfileVocabulary::VoiceStyles();
     for (int i = 0; i < styles.size(); ++i) {
         auto* box = new QCheckBox(this);
@@ -158,10 +158,30 @@ void winStoryProfileEditor::CreateVoiceStyleBoxes(int cardTop)
         box->setFont(SystemFont(12));
         box->setText(styles[i].caption);
         box->setChecked(false);
-        const auto handler = styles[i].changed;
-        connect(box, &QCheckBox::toggled, this, [this, box, handler] { (this->*handler)(box); });
     }
+    ConnectVoiceStyleBoxes();
     FitVoiceStyleCaptions();
+}
+
+void winStoryProfileEditor::ConnectVoiceStyleBoxes()
+{
+    // The boxes share one body; each still reaches it through its own handler.
+    using Window = winStoryProfileEditor;
+    using Box = QCheckBox* (Window::*)() const;
+    using Handler = void (Window::*)(QCheckBox*);
+    const std::pair<Box, Handler> handlers[] = {
+        {&Window::ckbVoiceConversational, &Window::ckbVoiceConversational_ValueChanged},
+        {&Window::ckbVoiceFormalAcademic, &Window::ckbVoiceFormalAcademic_ValueChanged},
+        {&Window::ckbVoiceDescriptivePoetic, &Window::ckbVoiceDescriptivePoetic_ValueChanged},
+        {&Window::ckbVoiceMinimalist, &Window::ckbVoiceMinimalist_ValueChanged},
+        {&Window::ckbVoiceIrreverentSnarky, &Window::ckbVoiceIrreverentSnarky_ValueChanged},
+        {&Window::ckbVoiceAtmospheric, &Window::ckbVoiceAtmospheric_ValueChanged},
+    };
+    for (const auto& [accessor, handler] : handlers) {
+        QCheckBox* box = (this->*accessor)();
+        connect(box, &QCheckBox::toggled, this,
+                [this, box, handler = handler] { (this->*handler)(box); });
+    }
 }
 
 void winStoryProfileEditor::FitVoiceStyleCaptions()
