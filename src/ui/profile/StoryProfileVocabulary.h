@@ -18,7 +18,7 @@ struct Choice {
 // One voice style: the name of its check box, the value it stores and the
 // caption it shows.
 struct VoiceStyle {
-    QString boxName;
+    const char* boxName;
     QString value;
     QString caption;
 };

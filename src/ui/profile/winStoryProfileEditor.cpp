@@ -235,7 +235,7 @@ QVector<QCheckBox*> winStoryProfileEditor::VoiceStyleCheckBoxes() const
 {
     QVector<QCheckBox*> boxes;
     for (const auto& style : StoryProfileVocabulary::VoiceStyles())
-        boxes << findChild<QCheckBox*>(style.boxName);
+        boxes << Control<QCheckBox>(style.boxName);
     return boxes;
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "ui/editors/EditorWindow.h"
+#include "ui/profile/RoundedRectangle.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
-class QCheckBox;
 class QColor;
-class QComboBox;
-class QLabel;
-class QPushButton;
-class RoundedRectangle;
 
 // The story profile window: the story's genre, primary narrative tone,
 // environmental mood, narrative pacing and up to three voice styles, kept in
@@ -27,34 +27,64 @@ public:
     bool EditStoryProfile(SQLite::Database* db);
 
     // --- controls, in the order they are created ------------------------
-    RoundedRectangle* rctPrimaryTone() const;
-    QLabel* lblPrimaryToneTitle() const;
-    QLabel* lblPrimaryTonePrompt() const;
-    QComboBox* pmPrimaryTone() const;
-    RoundedRectangle* rctEnvironmentalMood() const;
-    QLabel* lblEnvironmentalMoodTitle() const;
-    QLabel* lblEnvironmentalMoodPrompt() const;
-    QComboBox* pmEnvironmentalMood() const;
-    RoundedRectangle* rctVoiceStyle() const;
-    QLabel* lblVoiceStyleStatus() const;
-    QLabel* lblVoiceStyleTitle() const;
-    QLabel* lblVoiceStylePrompt() const;
-    QCheckBox* ckbVoiceConversational() const;
-    QCheckBox* ckbVoiceFormalAcademic() const;
-    QCheckBox* ckbVoiceDescriptivePoetic() const;
-    QCheckBox* ckbVoiceMinimalist() const;
-    QCheckBox* ckbVoiceIrreverentSnarky() const;
-    QCheckBox* ckbVoiceAtmospheric() const;
-    RoundedRectangle* rctNarrativePacing() const;
-    QLabel* lblNarrativePacingTitle() const;
-    QLabel* lblNarrativePacingPrompt() const;
-    QComboBox* pmNarrativePacing() const;
-    RoundedRectangle* rctGenre() const;
-    QLabel* lblGenreTitle() const;
-    QLabel* lblGenrePrompt() const;
-    QComboBox* cmbGenre() const;
-    QPushButton* btnCancel() const;
-    QPushButton* btnSave() const;
+    RoundedRectangle* rctPrimaryTone() const { return Control<RoundedRectangle>("rctPrimaryTone"); }
+    QLabel* lblPrimaryToneTitle() const { return Control<QLabel>("lblPrimaryToneTitle"); }
+    QLabel* lblPrimaryTonePrompt() const { return Control<QLabel>("lblPrimaryTonePrompt"); }
+    QComboBox* pmPrimaryTone() const { return Control<QComboBox>("pmPrimaryTone"); }
+    RoundedRectangle* rctEnvironmentalMood() const
+    {
+        return Control<RoundedRectangle>("rctEnvironmentalMood");
+    }
+    QLabel* lblEnvironmentalMoodTitle() const
+    {
+        return Control<QLabel>("lblEnvironmentalMoodTitle");
+    }
+    QLabel* lblEnvironmentalMoodPrompt() const
+    {
+        return Control<QLabel>("lblEnvironmentalMoodPrompt");
+    }
+    QComboBox* pmEnvironmentalMood() const { return Control<QComboBox>("pmEnvironmentalMood"); }
+    RoundedRectangle* rctVoiceStyle() const { return Control<RoundedRectangle>("rctVoiceStyle"); }
+    // The one control whose parent is its card rather than the window, so it
+    // is looked up on the card.
+    QLabel* lblVoiceStyleStatus() const
+    {
+        return rctVoiceStyle()->findChild<QLabel*>(QStringLiteral("lblVoiceStyleStatus"),
+                                                   Qt::FindDirectChildrenOnly);
+    }
+    QLabel* lblVoiceStyleTitle() const { return Control<QLabel>("lblVoiceStyleTitle"); }
+    QLabel* lblVoiceStylePrompt() const { return Control<QLabel>("lblVoiceStylePrompt"); }
+    QCheckBox* ckbVoiceConversational() const
+    {
+        return Control<QCheckBox>("ckbVoiceConversational");
+    }
+    QCheckBox* ckbVoiceFormalAcademic() const
+    {
+        return Control<QCheckBox>("ckbVoiceFormalAcademic");
+    }
+    QCheckBox* ckbVoiceDescriptivePoetic() const
+    {
+        return Control<QCheckBox>("ckbVoiceDescriptivePoetic");
+    }
+    QCheckBox* ckbVoiceMinimalist() const { return Control<QCheckBox>("ckbVoiceMinimalist"); }
+    QCheckBox* ckbVoiceIrreverentSnarky() const
+    {
+        return Control<QCheckBox>("ckbVoiceIrreverentSnarky");
+    }
+    QCheckBox* ckbVoiceAtmospheric() const { return Control<QCheckBox>("ckbVoiceAtmospheric"); }
+    RoundedRectangle* rctNarrativePacing() const
+    {
+        return Control<RoundedRectangle>("rctNarrativePacing");
+    }
+    QLabel* lblNarrativePacingTitle() const { return Control<QLabel>("lblNarrativePacingTitle"); }
+    QLabel* lblNarrativePacingPrompt() const { return Control<QLabel>("lblNarrativePacingPrompt"); }
+    QComboBox* pmNarrativePacing() const { return Control<QComboBox>("pmNarrativePacing"); }
+    RoundedRectangle* rctGenre() const { return Control<RoundedRectangle>("rctGenre"); }
+    QLabel* lblGenreTitle() const { return Control<QLabel>("lblGenreTitle"); }
+    QLabel* lblGenrePrompt() const { return Control<QLabel>("lblGenrePrompt"); }
+    QComboBox* cmbGenre() const { return Control<QComboBox>("cmbGenre"); }
+    QPushButton* btnCancel() const { return Control<QPushButton>("btnCancel"); }
+    QPushButton* btnSave() const { return Control<QPushButton>("btnSave"); }
 
     // --- event handlers --------------------------------------------------
     void ckbVoiceConversational_ValueChanged(QCheckBox* box) { HandleVoiceStyleChanged(box); }
