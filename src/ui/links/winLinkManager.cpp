@@ -107,33 +107,6 @@ void winLinkManager::AddLinkList()
             &winLinkManager::lstLinks_SelectionChanged);
 }
 
-QLabel* winLinkManager::lblSourceTitle() const { return findChild<QLabel*>("lblSourceTitle"); }
-QLabel* winLinkManager::lblSourceValue() const { return findChild<QLabel*>("lblSourceValue"); }
-QLabel* winLinkManager::lblTargetSection() const { return findChild<QLabel*>("lblTargetSection"); }
-QComboBox* winLinkManager::popupTargetSection() const
-{
-    return findChild<QComboBox*>("popupTargetSection");
-}
-QLabel* winLinkManager::lblTargetRecord() const { return findChild<QLabel*>("lblTargetRecord"); }
-QComboBox* winLinkManager::popupTargetRecord() const
-{
-    return findChild<QComboBox*>("popupTargetRecord");
-}
-QLabel* winLinkManager::lblRelationship() const { return findChild<QLabel*>("lblRelationship"); }
-QLineEdit* winLinkManager::txtRelationship() const
-{
-    return findChild<QLineEdit*>("txtRelationship");
-}
-QLabel* winLinkManager::lblNotes() const { return findChild<QLabel*>("lblNotes"); }
-QPlainTextEdit* winLinkManager::txtNotes() const { return findChild<QPlainTextEdit*>("txtNotes"); }
-QPushButton* winLinkManager::btnAddLink() const { return findChild<QPushButton*>("btnAddLink"); }
-QTreeWidget* winLinkManager::lstLinks() const { return findChild<QTreeWidget*>("lstLinks"); }
-QPushButton* winLinkManager::btnDeleteLink() const
-{
-    return findChild<QPushButton*>("btnDeleteLink");
-}
-QPushButton* winLinkManager::btnClose() const { return findChild<QPushButton*>("btnClose"); }
-
 // --- handlers ----------------------------------------------------------------
 
 void winLinkManager::popupTargetSection_SelectionChanged() { LoadTargetRecords(); }

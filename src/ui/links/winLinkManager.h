@@ -2,15 +2,14 @@
 
 #include "ui/editors/EditorWindow.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QString>
+#include <QTreeWidget>
 #include <QtGlobal>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTreeWidget;
 
 // The window in which the writer sees, adds and removes the outgoing links of
 // one entry. Every add and delete is written at once, so closing saves nothing.
@@ -25,20 +24,20 @@ public:
     qint64 mSourceRecordID = 0;
     qint64 mSourceSection = 0;
 
-    QLabel* lblSourceTitle() const;
-    QLabel* lblSourceValue() const;
-    QLabel* lblTargetSection() const;
-    QComboBox* popupTargetSection() const;
-    QLabel* lblTargetRecord() const;
-    QComboBox* popupTargetRecord() const;
-    QLabel* lblRelationship() const;
-    QLineEdit* txtRelationship() const;
-    QLabel* lblNotes() const;
-    QPlainTextEdit* txtNotes() const;
-    QPushButton* btnAddLink() const;
-    QTreeWidget* lstLinks() const;
-    QPushButton* btnDeleteLink() const;
-    QPushButton* btnClose() const;
+    QLabel* lblSourceTitle() const { return Control<QLabel>("lblSourceTitle"); }
+    QLabel* lblSourceValue() const { return Control<QLabel>("lblSourceValue"); }
+    QLabel* lblTargetSection() const { return Control<QLabel>("lblTargetSection"); }
+    QComboBox* popupTargetSection() const { return Control<QComboBox>("popupTargetSection"); }
+    QLabel* lblTargetRecord() const { return Control<QLabel>("lblTargetRecord"); }
+    QComboBox* popupTargetRecord() const { return Control<QComboBox>("popupTargetRecord"); }
+    QLabel* lblRelationship() const { return Control<QLabel>("lblRelationship"); }
+    QLineEdit* txtRelationship() const { return Control<QLineEdit>("txtRelationship"); }
+    QLabel* lblNotes() const { return Control<QLabel>("lblNotes"); }
+    QPlainTextEdit* txtNotes() const { return Control<QPlainTextEdit>("txtNotes"); }
+    QPushButton* btnAddLink() const { return Control<QPushButton>("btnAddLink"); }
+    QTreeWidget* lstLinks() const { return Control<QTreeWidget>("lstLinks"); }
+    QPushButton* btnDeleteLink() const { return Control<QPushButton>("btnDeleteLink"); }
+    QPushButton* btnClose() const { return Control<QPushButton>("btnClose"); }
 
     void popupTargetSection_SelectionChanged();
     void btnAddLink_Pressed();
