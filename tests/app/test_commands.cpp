@@ -75,7 +75,7 @@ void SelectRecord(winMain& window, int section, qint64 recordID)
 
 } // namespace
 
-class TestCommands : public QObject {
+class TestCommands : public WindowTest {
     Q_OBJECT
 private slots:
     void buttonTable_data()

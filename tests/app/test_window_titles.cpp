@@ -76,7 +76,7 @@ QImage OnePixel(QRgb argb)
 
 } // namespace
 
-class TestWindowTitles : public QObject {
+class TestWindowTitles : public WindowTest {
     Q_OBJECT
 private slots:
     void initTestCase()

@@ -177,7 +177,7 @@ QString Column(TempMythfolio& file, const EditorCase& editor, const char* column
 
 } // namespace
 
-class TestEditorsMore : public QObject {
+class TestEditorsMore : public WindowTest {
     Q_OBJECT
 private slots:
     void initTestCase() { MessageBox::setTestMode(true); }

@@ -33,7 +33,7 @@ std::string RowValues(const QString& table, qint64 id)
 
 } // namespace
 
-class TestStructuredEditor : public QObject {
+class TestStructuredEditor : public WindowTest {
     Q_OBJECT
 private slots:
     void init()

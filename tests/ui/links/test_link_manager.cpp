@@ -77,7 +77,7 @@ const QStringList kFixtureRows = {"Worlds|alpha|home|", "Locations||lost|",
 
 } // namespace
 
-class TestLinkManager : public QObject {
+class TestLinkManager : public WindowTest {
     Q_OBJECT
 private slots:
     void init()

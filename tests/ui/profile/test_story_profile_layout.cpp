@@ -51,7 +51,7 @@ QStringList RowsOf(QComboBox* popup)
 
 } // namespace
 
-class TestStoryProfileLayout : public QObject {
+class TestStoryProfileLayout : public WindowTest {
     Q_OBJECT
 private slots:
     void init()
