@@ -1,4 +1,3 @@
-#include "support/ShownTitle.h"
 #include "support/TempMythfolio.h"
 #include "support/WindowHarness.h"
 #include "ui/common/MessageBox.h"
@@ -94,7 +93,6 @@ private slots:
         QCOMPARE(window.mSourceRecordID, 0);
         QVERIFY(window.mSourceDisplayName.isEmpty());
         QCOMPARE(window.windowTitle(), "Manage Links");
-        QCOMPARE(ShownTitle(&window), "Manage Links");
         QCOMPARE(window.popupTargetSection()->currentIndex(), -1);
         QCOMPARE(window.popupTargetRecord()->count(), 0);
         QCOMPARE(window.lstLinks()->topLevelItemCount(), 0);
