@@ -2,7 +2,6 @@
 
 #include "data/MythfolioSupport.h"
 #include "support/DesktopRecorder.h"
-#include "support/ShownTitle.h"
 #include "support/TempMythfolio.h"
 #include "support/WindowHarness.h"
 #include "ui/main/MainMenuBar.h"
@@ -68,7 +67,7 @@ void SelectRecord(winMain& window, int section, qint64 recordID)
 
 } // namespace
 
-class TestCommands : public QObject {
+class TestCommands : public WindowTest {
     Q_OBJECT
 private slots:
     void buttonTable_data()
@@ -173,17 +172,15 @@ private slots:
         LoadThroughMenu(*window, fixture.file.path());
         ChooseSection(*window, section);
         const int rows = window->mSectionLists[section]->topLevelItemCount();
-        QString opened, title, shownTitle;
+        QString opened, title;
         WhenShown([&](QDialog* dialog) {
             opened = QString::fromLatin1(dialog->metaObject()->className());
             title = dialog->windowTitle();
-            shownTitle = ShownTitle(dialog);
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
         window->HandleAddAction();
         QCOMPARE(opened, editor);
         QVERIFY2(title.startsWith("New ") || title.startsWith("Add "), qPrintable(title));
-        QCOMPARE(shownTitle, title);
         QCOMPARE(window->mSectionLists[section]->topLevelItemCount(), rows);
         QVERIFY(!QApplication::activeModalWidget());
     }

@@ -32,7 +32,7 @@ struct OpenWindow {
 
 // What lands on disk for a name typed without its extension in the File
 // menu's dialogs.
-class TestFileNames : public QObject {
+class TestFileNames : public WindowTest {
     Q_OBJECT
 private slots:
     void initTestCase() { FileTypeGroup1::Build(); }

@@ -88,7 +88,7 @@ struct Question {
 
 } // namespace
 
-class TestFileDialog : public QObject {
+class TestFileDialog : public WindowTest {
     Q_OBJECT
 private slots:
     void initTestCase() { FileTypeGroup1::Build(); }

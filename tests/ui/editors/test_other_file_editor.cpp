@@ -24,7 +24,7 @@ QString MakeFile(const QTemporaryDir& dir, const QString& name)
 
 } // namespace
 
-class TestOtherFileEditor : public QObject {
+class TestOtherFileEditor : public WindowTest {
     Q_OBJECT
 private slots:
     void initTestCase()
