@@ -1,6 +1,6 @@
 #include "../../app/MainWindowHarness.h"
 
-#include "support/CaptionFault.h"
+#include "support/DrawnCaption.h"
 #include "support/DrawnText.h"
 
 #include <QDir>
@@ -132,11 +132,11 @@ private slots:
     {
         auto window = NewMainWindow();
         const QString fault =
-            CaptionFault({window->btnAdd, window->btnEdit, window->btnDelete, window->btnOpen,
-                          window->btnLinks, window->btnStoryProfile},
-                         12);
+            DrawnCaptionFault({window->btnAdd, window->btnEdit, window->btnDelete, window->btnOpen,
+                               window->btnLinks, window->btnStoryProfile},
+                              12);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QVERIFY(window->btnAdd->font().bold());
+        QVERIFY(DrawnCaption::Of(window->btnAdd).runs.first().font.bold());
     }
 
     void statusLine_data()
