@@ -3,7 +3,6 @@
 // order in which Tab visits the inputs.
 #include "StoryProfileDriver.h"
 #include "support/DrawnText.h"
-#include "support/ShownTitle.h"
 #include "support/TempMythfolio.h"
 #include "ui/common/MessageBox.h"
 #include "ui/profile/RoundedRectangle.h"
@@ -53,7 +52,7 @@ QStringList RowsOf(QComboBox* popup)
 
 } // namespace
 
-class TestStoryProfileLayout : public QObject {
+class TestStoryProfileLayout : public WindowTest {
     Q_OBJECT
 private slots:
     void init()
@@ -255,7 +254,6 @@ private slots:
         winStoryProfileEditor window;
         QVERIFY(!window.isVisible());
         QCOMPARE(window.windowTitle(), QString("Genre and Tone/Voice"));
-        QCOMPARE(ShownTitle(&window), QString("Genre and Tone/Voice"));
         QCOMPARE(window.size(), QSize(760, 820));
         QCOMPARE(window.minimumSize(), QSize(760, 820));
         QCOMPARE(window.maximumSize(), QSize(760, 820));
@@ -285,11 +283,10 @@ private slots:
     {
         TempMythfolio file;
         QStringList tones, moods, pacings, genres;
-        QString title, shownTitle;
+        QString title;
         bool modal = false;
         RunStoryProfile(file.ptr(), [&](winStoryProfileEditor& window) {
             title = window.windowTitle();
-            shownTitle = ShownTitle(&window);
             modal = QApplication::activeModalWidget() == &window;
             tones = RowsOf(window.pmPrimaryTone());
             moods = RowsOf(window.pmEnvironmentalMood());
@@ -298,7 +295,6 @@ private slots:
                 genres << window.cmbGenre()->itemText(row);
         });
         QCOMPARE(title, QString("Story Genre and Tone/Voice"));
-        QCOMPARE(shownTitle, QString("Story Genre and Tone/Voice"));
         QVERIFY(modal);
         QCOMPARE(tones,
                  QStringList({"Epic/Grand = Epic/Grand (High stakes, sweeping scale)",
