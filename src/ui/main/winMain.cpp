@@ -14,7 +14,6 @@
 
 #include <QAbstractButton>
 #include <QEvent>
-#include <QHeaderView>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -123,7 +122,6 @@ SectionList* winMain::CreateSectionList(const SectionViews::View& view)
     list->setFont(SystemFont(12));
     list->SetColumnWidths(SectionViews::Widths(view));
     pageWidget->layout()->addWidget(list);
-    PaintHeaderContent(list);
     connect(list, &QTreeWidget::itemSelectionChanged, this,
             [this] { RunHandler([this] { DataListSelectionChanged(); }); });
     return list;
@@ -241,20 +239,6 @@ void winMain::SetTabOrder()
                                    lstConstant};
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
-}
-
-void winMain::PaintHeaderContent(SectionList* list)
-{
-    // Every header cell: bold text on a light grey band. The bold is the
-    // header's own font, not the style sheet's, so that the style measures a
-    // caption in the font it draws it in and shortens one that does not fit.
-    QHeaderView* header = list->header();
-    QFont bold;
-    bold.setBold(true);
-    header->setFont(bold);
-    header->setStyleSheet(QStringLiteral(
-        "QHeaderView::section { background-color: rgb(224, 224, 224); color: black;"
-        " border: none; border-right: 1px solid rgb(200, 200, 200); padding: 3px 4px; }"));
 }
 
 void winMain::RunHandler(const std::function<void()>& handler)

@@ -140,7 +140,6 @@ private:
     void CreateSidebar(QWidget* content);
     void FitSidebarRows();
     void SetTabOrder();
-    void PaintHeaderContent(SectionList* list);
     void Event_Opening();
     void Event_Closing();
 
