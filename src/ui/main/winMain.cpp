@@ -39,7 +39,9 @@ QStringList SectionCaptions()
 
 } // namespace
 
-winMain::winMain(QWidget* parent) : QMainWindow(parent)
+winMain::winMain(QWidget* parent) : winMain(parent, ListCreation::AtOnce) {}
+
+winMain::winMain(QWidget* parent, ListCreation lists) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("winMain"));
     setMenuBar(MainMenuBar::instance());
@@ -50,6 +52,8 @@ winMain::winMain(QWidget* parent) : QMainWindow(parent)
     resize(kDesignSize.width(), kDesignSize.height() + menuBar()->sizeHint().height());
     AddMenuHandlers();
     Event_Opening();
+    if (lists == ListCreation::AtOnce)
+        CreateSectionLists();
 }
 
 winMain::~winMain()
@@ -63,7 +67,10 @@ winMain* winMain::instance()
 {
     static QPointer<winMain> window;
     if (!window) {
-        window = new winMain();
+        // Its section lists, hidden until a mythfolio is open, cost the
+        // start as much as the rest of the window: they follow its first
+        // frame, or come at once when a mythfolio is opened before it.
+        window = new winMain(nullptr, ListCreation::AfterFirstFrame);
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
     return window;
@@ -80,7 +87,6 @@ void winMain::CreateControls()
     CreateTabPanel(content);
     CreateStatusAndButtons(content);
     CreateSidebar(content);
-    SetTabOrder();
 }
 
 void winMain::CreateTabPanel(QWidget* content)
@@ -108,10 +114,18 @@ void winMain::CreateTabPanel(QWidget* content)
     static_cast<EdgeLockLayout*>(content->layout())
         ->AddLockedWidget(tabSections, QRect(222, 10, 794, 598),
                           Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    tabSections->setCurrentIndex(0);
+}
 
+void winMain::CreateSectionLists()
+{
+    if (!mSectionLists.isEmpty())
+        return;
     for (const SectionViews::View& view : SectionViews::All())
         this->*view.list = CreateSectionList(view);
-    tabSections->setCurrentIndex(0);
+    SetTabOrder();
+    ConfigureLists();
+    UpdateListVisibility(CurrentSection());
 }
 
 SectionList* winMain::CreateSectionList(const SectionViews::View& view)
@@ -202,6 +216,14 @@ void winMain::CreateSidebar(QWidget* content)
 }
 
 void winMain::FitSidebarRows() { FitListRows(lstSidebar, SystemFont(16, true)); }
+
+bool winMain::event(QEvent* event)
+{
+    // Queued: the frame this paint belongs to reaches the screen first.
+    if (event->type() == QEvent::Paint && mSectionLists.isEmpty())
+        QMetaObject::invokeMethod(this, &winMain::CreateSectionLists, Qt::QueuedConnection);
+    return QMainWindow::event(event);
+}
 
 bool winMain::eventFilter(QObject* watched, QEvent* event)
 {
