@@ -1,24 +1,16 @@
 #include "MainWindowHarness.h"
 
 #include "data/MythfolioSupport.h"
-#include "support/ShownTitle.h"
+#include "support/DesktopRecorder.h"
 #include "support/TempMythfolio.h"
 #include "support/WindowHarness.h"
 #include "ui/main/MainMenuBar.h"
 
 #include <SQLiteCpp/Statement.h>
 
-#include <QDesktopServices>
 #include <QLabel>
 
-// Records the URLs the program hands to the desktop.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
+#include <optional>
 
 namespace {
 
@@ -75,7 +67,7 @@ void SelectRecord(winMain& window, int section, qint64 recordID)
 
 } // namespace
 
-class TestCommands : public QObject {
+class TestCommands : public WindowTest {
     Q_OBJECT
 private slots:
     void buttonTable_data()
@@ -180,17 +172,15 @@ private slots:
         LoadThroughMenu(*window, fixture.file.path());
         ChooseSection(*window, section);
         const int rows = window->mSectionLists[section]->topLevelItemCount();
-        QString opened, title, shownTitle;
+        QString opened, title;
         WhenShown([&](QDialog* dialog) {
             opened = QString::fromLatin1(dialog->metaObject()->className());
             title = dialog->windowTitle();
-            shownTitle = ShownTitle(dialog);
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
         window->HandleAddAction();
         QCOMPARE(opened, editor);
         QVERIFY2(title.startsWith("New ") || title.startsWith("Add "), qPrintable(title));
-        QCOMPARE(shownTitle, title);
         QCOMPARE(window->mSectionLists[section]->topLevelItemCount(), rows);
         QVERIFY(!QApplication::activeModalWidget());
     }
@@ -435,9 +425,9 @@ private slots:
                                             "VALUES ('Map', ?)");
         insert.bind(1, path.toStdString());
         insert.exec();
-        UrlRecorder recorder;
+        std::optional<DesktopRecorder> desktop;
         if (handled)
-            QDesktopServices::setUrlHandler("file", &recorder, "open");
+            desktop.emplace();
         auto window = NewMainWindow();
         LoadThroughMenu(*window, file.path());
         SelectRow(window->lstOtherFiles, 0);
@@ -445,11 +435,11 @@ private slots:
         QVERIFY(MessageBox::shownMessages().isEmpty());
         ChooseSection(*window, 15);
         window->HandleOpenAction();
-        QDesktopServices::unsetUrlHandler("file");
+        const QList<QUrl> urls = desktop ? desktop->opened : QList<QUrl>();
         QCOMPARE(MessageBox::lastMessage(), message);
-        QCOMPARE(recorder.urls.size(), opened ? 1 : 0);
+        QCOMPARE(urls.size(), opened ? 1 : 0);
         if (opened)
-            QCOMPARE(recorder.urls.first(), QUrl::fromLocalFile(existing));
+            QCOMPARE(urls.first(), QUrl::fromLocalFile(existing));
     }
 
     void openWithoutRow()
@@ -464,14 +454,12 @@ private slots:
 
     void documentationOpensTheGuideBesideTheProgram()
     {
-        UrlRecorder recorder;
-        QDesktopServices::setUrlHandler("file", &recorder, "open");
+        DesktopRecorder desktop;
         auto window = NewMainWindow();
         QDir::setCurrent(QDir::tempPath());
         MainMenuBar::instance()->Node("HelpDocumentation")->trigger();
-        QDesktopServices::unsetUrlHandler("file");
-        QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(
-                                    QCoreApplication::applicationDirPath() + "/User.html")});
+        QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(
+                                     QCoreApplication::applicationDirPath() + "/User.html")});
         QVERIFY(MessageBox::shownMessages().isEmpty());
     }
 

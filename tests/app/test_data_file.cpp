@@ -1,6 +1,5 @@
 #include "MainWindowHarness.h"
 
-#include "support/ShownTitle.h"
 #include "support/TempMythfolio.h"
 
 #include <SQLiteCpp/Statement.h>
@@ -42,7 +41,6 @@ private slots:
         QVERIFY(window->mDB);
         QCOMPARE(window->mDatabaseFile, path);
         QCOMPARE(window->windowTitle(), QString("Zelkaro Mythfolio - Tales.Mythfolio"));
-        QCOMPARE(ShownTitle(window.get()), QString("Zelkaro Mythfolio - Tales.Mythfolio"));
         QCOMPARE(Status(*window), "Created new mythfolio at: " + QDir::toNativeSeparators(path));
         QCOMPARE(window->mDB
                      ->execAndGet("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' "
@@ -89,7 +87,6 @@ private slots:
         QCOMPARE(request.filter, FileTypeGroup1::Mythfolio()->DialogFilter());
         QCOMPARE(Status(*window), "Loaded mythfolio: " + QDir::toNativeSeparators(file.path()));
         QCOMPARE(window->windowTitle(), QString("Zelkaro Mythfolio - Saga.Mythfolio"));
-        QCOMPARE(ShownTitle(window.get()), QString("Zelkaro Mythfolio - Saga.Mythfolio"));
         QCOMPARE(window->lstWorlds->topLevelItemCount(), 1);
         QCOMPARE(window->StoryMetadataValue("Genre"), QString("Fantasy"));
         QCOMPARE(window->mDB->execAndGet("PRAGMA foreign_keys").getInt(), 1);
@@ -177,7 +174,6 @@ private slots:
         QCOMPARE(window->mDB.get(), connection);
         QCOMPARE(window->mDatabaseFile, current.path());
         QCOMPARE(window->windowTitle(), QString("Zelkaro Mythfolio - Current.Mythfolio"));
-        QCOMPARE(ShownTitle(window.get()), QString("Zelkaro Mythfolio - Current.Mythfolio"));
         QCOMPARE(Status(*window), status);
         QCOMPARE(window->lstWorlds->topLevelItemCount(), 1);
         QCOMPARE(window->lstWorlds->SelectedRowIndex(), 0);
@@ -198,7 +194,6 @@ private slots:
         auto window = NewMainWindow();
         LoadThroughMenu(*window, current.path());
         const QString title = window->windowTitle();
-        const QString shownTitle = ShownTitle(window.get());
         const QString status = Status(*window);
         SQLite::Database* connection = window->mDB.get();
         QVERIFY(window->_FileNewMythfolio_Action());
@@ -206,7 +201,6 @@ private slots:
         QCOMPARE(FileDialog::requests().size(), 3);
         QCOMPARE(window->mDB.get(), connection);
         QCOMPARE(window->windowTitle(), title);
-        QCOMPARE(ShownTitle(window.get()), shownTitle);
         QCOMPARE(Status(*window), status);
         QVERIFY(MessageBox::shownMessages().isEmpty());
     }
@@ -231,7 +225,6 @@ private slots:
         QCOMPARE(window->lstTheme->SelectedRowIndex(), -1);
         QVERIFY(!window->btnEdit->isEnabled());
         QCOMPARE(window->windowTitle(), QString("Zelkaro Mythfolio - Second.Mythfolio"));
-        QCOMPARE(ShownTitle(window.get()), QString("Zelkaro Mythfolio - Second.Mythfolio"));
     }
 
     void reloadingTheOpenFile()

@@ -7,7 +7,7 @@
 #include <QMessageBox>
 
 // The question Delete asks, as the person sees it.
-class TestDeleteConfirmation : public QObject {
+class TestDeleteConfirmation : public WindowTest {
     Q_OBJECT
 private slots:
     void initTestCase() { FileTypeGroup1::Build(); }

@@ -1,6 +1,7 @@
 #include "app/ExportCommand.h"
 #include "app/ExportLibrary.h"
 #include "data/FileTypeGroup1.h"
+#include "support/FileBytes.h"
 #include "support/TempMythfolio.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
@@ -13,19 +14,6 @@
 #include <stdexcept>
 
 namespace {
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // The save dialog's question when the person keeps the suggested name.
 const QString kReplaceQuestion =

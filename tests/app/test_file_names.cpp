@@ -1,5 +1,6 @@
 #include "MainWindowHarness.h"
 
+#include "support/FileBytes.h"
 #include "support/TempMythfolio.h"
 #include "support/WindowHarness.h"
 #include "ui/main/MainMenuBar.h"
@@ -10,19 +11,6 @@
 #include <QLabel>
 
 namespace {
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QStringList FilesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files); }
 
@@ -44,7 +32,7 @@ struct OpenWindow {
 
 // What lands on disk for a name typed without its extension in the File
 // menu's dialogs.
-class TestFileNames : public QObject {
+class TestFileNames : public WindowTest {
     Q_OBJECT
 private slots:
     void initTestCase() { FileTypeGroup1::Build(); }

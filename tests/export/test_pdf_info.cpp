@@ -3,6 +3,7 @@
 
 #include "export/PdfExporter.h"
 #include "export/PdfInfo.h"
+#include "support/FileBytes.h"
 #include "support/TempMythfolio.h"
 
 #include <QFile>
@@ -54,19 +55,6 @@ void VerifyQpdfCheck(const QString& path)
 {
     const ToolRun check = RunTool("qpdf", {"--check", path});
     QVERIFY2(check.exitCode == 0, qPrintable(check.output));
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 const QByteArray kId = "0123456789abcdef0123456789abcdef";

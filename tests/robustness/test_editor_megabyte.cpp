@@ -11,7 +11,7 @@ QString Megabyte() { return HostileTexts().first().second; }
 
 } // namespace
 
-class TestEditorMegabyte : public QObject {
+class TestEditorMegabyte : public WindowTest {
     Q_OBJECT
 private slots:
     void init()

@@ -35,7 +35,7 @@ void AddValueRows()
 
 } // namespace
 
-class TestEditorValues : public QObject {
+class TestEditorValues : public WindowTest {
     Q_OBJECT
 private slots:
     void init()

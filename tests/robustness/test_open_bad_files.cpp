@@ -132,7 +132,7 @@ void SaveWorldWhenShown(const std::function<void(winWorldEditor*)>& then)
 
 } // namespace
 
-class TestOpenBadFiles : public QObject {
+class TestOpenBadFiles : public WindowTest {
     Q_OBJECT
 private slots:
     void initTestCase()

@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <utility>
+#include <vector>
+
 namespace WindowHarness {
 
 QWidget* ActiveModalWindow() { return QApplication::activeModalWidget(); }
@@ -17,10 +20,55 @@ QByteArray RunningTest()
     return QByteArray(QTest::currentTestFunction()) + '(' + QTest::currentDataTag() + ')';
 }
 
-void ReportNotShown(const char* windowClass, const QByteArray& test)
+namespace {
+
+std::vector<std::shared_ptr<Expectation>>& Expectations()
 {
-    const QByteArray message = QByteArray("no ") + windowClass + " was shown in " + test;
-    QFAIL(message.constData());
+    static std::vector<std::shared_ptr<Expectation>> expectations;
+    return expectations;
+}
+
+void RegisterExpectation(const std::shared_ptr<Expectation>& expectation)
+{
+    // A program that drives windows outside a test has no test to fail.
+    if (!QTest::testObject())
+        return;
+    // Without the check at the end of each test, a window that never came
+    // would pass unnoticed.
+    if (!qobject_cast<WindowTest*>(QTest::testObject()))
+        QFAIL("a test that expects a window belongs to a WindowTest");
+    if (!Expectations().empty() && Expectations().front()->test != expectation->test) {
+        const QByteArray earlier = std::exchange(Expectations(), {}).front()->test;
+        QFAIL(qPrintable("no check ran at the end of " + earlier +
+                         ": a cleanup() of its own calls WindowTest::cleanup()"));
+    }
+    Expectations().push_back(expectation);
+}
+
+// Fails the running test if a window it expected has not been shown, and
+// forgets the expectations.
+void CheckExpectedWindows()
+{
+    const auto expectations = std::exchange(Expectations(), {});
+    // A test that failed already has said why; the windows it did not reach
+    // add nothing.
+    if (QTest::currentTestFailed())
+        return;
+    for (const auto& expectation : expectations) {
+        const QByteArray message =
+            QByteArray("no ") + expectation->windowClass + " was shown in " + expectation->test;
+        if (!expectation->shown)
+            QFAIL(message.constData());
+    }
+}
+
+} // namespace
+
+std::shared_ptr<Expectation> ExpectWindow(const char* windowClass)
+{
+    auto expectation = std::make_shared<Expectation>(Expectation{windowClass, RunningTest()});
+    RegisterExpectation(expectation);
+    return expectation;
 }
 
 void CloseIfOpen(QDialog* window)
@@ -30,6 +78,8 @@ void CloseIfOpen(QDialog* window)
 }
 
 } // namespace WindowHarness
+
+void WindowTest::cleanup() { WindowHarness::CheckExpectedWindows(); }
 
 void SetInput(QWidget* window, const QString& name, const QString& text)
 {

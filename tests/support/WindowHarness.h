@@ -8,15 +8,27 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <type_traits>
 
 class QFileDialog;
 class QWidget;
+
+// The test class of every test that expects a window (WhenShown without a
+// scope): at the end of each test it fails the test if a window the test
+// expected never came. A test class with a cleanup() of its own calls
+// WindowTest::cleanup() from it.
+class WindowTest : public QObject {
+    Q_OBJECT
+protected slots:
+    void cleanup();
+};
 
 struct ModalRun {
     bool opened = false;   // the window was shown
@@ -40,8 +52,16 @@ using WindowOf = typename WindowOfCall<decltype(&Script::operator())>::Type;
 QWidget* ActiveModalWindow();
 // The test function and data row running now.
 QByteArray RunningTest();
-void ReportNotShown(const char* windowClass, const QByteArray& test);
 void CloseIfOpen(QDialog* window);
+
+// A window the running test expects; WindowTest::cleanup() fails the test
+// when it has not been shown by then.
+struct Expectation {
+    const char* windowClass = nullptr;
+    QByteArray test;
+    bool shown = false;
+};
+std::shared_ptr<Expectation> ExpectWindow(const char* windowClass);
 
 constexpr int kTries = 300;
 constexpr int kTryInterval = 10;
@@ -51,21 +71,22 @@ constexpr int kTryInterval = 10;
 // still the one running: a window that never came must not let the script
 // loose on the next test's window.
 template <typename Window>
-void LookForWindow(const QObject* scope, bool expected, const std::function<void(Window*)>& act,
-                   const QByteArray& test, int triesLeft)
+void LookForWindow(const QObject* scope, const std::shared_ptr<Expectation>& expectation,
+                   const std::function<void(Window*)>& act, const QByteArray& test, int triesLeft)
 {
     const int delay = triesLeft == kTries ? 0 : kTryInterval;
     QTimer::singleShot(delay, scope, [=] {
-        const bool sameTest = RunningTest() == test;
+        if (RunningTest() != test)
+            return;
         auto* window = qobject_cast<Window*>(ActiveModalWindow());
-        if (sameTest && window) {
+        if (window) {
+            if (expectation)
+                expectation->shown = true;
             QPointer<Window> shown(window);
             act(window);
             CloseIfOpen(shown);
-        } else if (sameTest && triesLeft > 0) {
-            LookForWindow<Window>(scope, expected, act, test, triesLeft - 1);
-        } else if (expected) {
-            ReportNotShown(Window::staticMetaObject.className(), test);
+        } else if (triesLeft > 0) {
+            LookForWindow<Window>(scope, expectation, act, test, triesLeft - 1);
         }
     });
 }
@@ -74,15 +95,18 @@ template <typename Act> void WatchFor(const QObject* scope, bool expected, Act a
 {
     using Window = WindowOf<Act>;
     static_assert(std::is_base_of_v<QDialog, Window>, "a modal window is a QDialog");
-    LookForWindow<Window>(scope, expected, act, RunningTest(), kTries);
+    const auto expectation =
+        expected ? ExpectWindow(Window::staticMetaObject.className()) : nullptr;
+    LookForWindow<Window>(scope, expectation, act, RunningTest(), kTries);
 }
 
 } // namespace WindowHarness
 
 // Runs `act` on the next modal window of the type it takes, e.g.
 // [&](winWorldEditor* editor) { ... }, once that window is up. The window is
-// expected in this test: a test in which it never comes fails. Nests: a
-// window opened from inside `act` is reached by a WhenShown called in `act`.
+// expected in this test: a test in which it never comes fails when it ends
+// (the test class is a WindowTest). Nests: a window opened from inside `act`
+// is reached by a WhenShown called in `act`.
 template <typename Act> void WhenShown(Act act) { WindowHarness::WatchFor(qApp, true, act); }
 
 // The same for a window that may not come: looking stops, silently, when

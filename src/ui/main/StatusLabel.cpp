@@ -71,24 +71,21 @@ QString Ending(const QString& text, int count)
 
 StatusLabel::StatusLabel(QWidget* parent) : QLabel(parent) {}
 
-void StatusLabel::ShowStatus(const QString& text)
-{
-    setText(text);
-    FitText();
-}
+void StatusLabel::ShowStatus(const QString& text) { setText(text); }
 
-void StatusLabel::resizeEvent(QResizeEvent* event)
+bool StatusLabel::event(QEvent* event)
 {
-    QLabel::resizeEvent(event);
-    // The label widens with the window, which may leave room for more.
-    FitText();
+    // The tooltip says whether the drawing is shortened, which a text set
+    // since the last paint may have changed.
+    if (event->type() == QEvent::ToolTip)
+        FitText();
+    return QLabel::event(event);
 }
 
 void StatusLabel::FitText()
 {
     const QString whole = text();
-    // The window's first showing resizes the label to the size it has, and
-    // the window's opening sets the text it shows: neither changes a thing.
+    // A paint mostly draws the text, room and font of the one before.
     if (!mFittedText.isNull() && whole == mFittedText && contentsRect().size() == mFittedRoom &&
         font() == mFittedFont)
         return;
@@ -100,7 +97,6 @@ void StatusLabel::FitText()
         mShownFont);
     mShownText = TextFits(whole, mShownFont) ? whole : ShortenedText(whole, mShownFont);
     setToolTip(mShownText == whole ? QString() : whole);
-    update();
 }
 
 qreal StatusLabel::TextOverflow(const QString& text, const QFont& font) const
@@ -142,6 +138,7 @@ QString StatusLabel::ShortenedText(const QString& text, const QFont& font) const
 
 void StatusLabel::paintEvent(QPaintEvent*)
 {
+    FitText();
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     QTextLayout layout(LayoutText(mShownText), mShownFont, this);

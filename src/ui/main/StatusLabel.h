@@ -9,17 +9,20 @@
 // size is too large; when even that is too large, the beginning and the end
 // (for a path, at least the file's name) with an ellipsis between, and the
 // whole text in the tooltip. No line is ever drawn cut by the label's edges.
+// Its lines always wrap. The text is fitted when drawn, so that a text or
+// font set as on any label shows at the next paint, and the label refits as
+// it is resized.
 class StatusLabel : public QLabel {
     Q_OBJECT
 public:
     explicit StatusLabel(QWidget* parent = nullptr);
 
-    // Sets the text and fits its drawing to the label.
+    // Sets the text, as `setText` does.
     void ShowStatus(const QString& text);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FitText();

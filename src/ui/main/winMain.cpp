@@ -151,12 +151,11 @@ void winMain::CreateStatusAndButtons(QWidget* content)
     lblStatus->setPalette(palette);
     lblStatus->setFont(SystemFont(12, true));
     lblStatus->setTextFormat(Qt::PlainText);
-    lblStatus->setWordWrap(true);
     lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblStatus->setFocusPolicy(Qt::NoFocus);
     layout->AddLockedWidget(lblStatus, QRect(10, 620, 438, 40),
                             Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
-    lblStatus->ShowStatus(QStringLiteral("Create or load a mythfolio to begin."));
+    lblStatus->setText(QStringLiteral("Create or load a mythfolio to begin."));
 
     btnAdd = CreateButton(content, "btnAdd", "New", 744, 80, QString(), &winMain::HandleAddAction);
     btnEdit = CreateButton(content, "btnEdit", "View/Edit", 834, 80, QString(),

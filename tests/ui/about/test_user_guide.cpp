@@ -44,7 +44,7 @@ QStringList SectionsNamedIn(const QString& sentence)
 } // namespace
 
 // Help > Documentation opens "User.html" in the program's own folder.
-class TestUserGuide : public QObject {
+class TestUserGuide : public WindowTest {
     Q_OBJECT
 
     // The text a reader sees under the heading with this id, up to the next

@@ -1,4 +1,5 @@
 #include "data/FileTypeGroup1.h"
+#include "support/FileBytes.h"
 #include "support/WindowHarness.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
@@ -22,19 +23,6 @@ QString FilterOf(const QString& type)
                                : type == "PDF"   ? FileTypeGroup1::Pdf()
                                                  : FileTypeGroup1::Mythfolio();
     return fileType->DialogFilter();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes = "old")
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 QString SaveThroughDialog(const QString& filter, const QString& folder, const QString& typed)
@@ -100,7 +88,7 @@ struct Question {
 
 } // namespace
 
-class TestFileDialog : public QObject {
+class TestFileDialog : public WindowTest {
     Q_OBJECT
 private slots:
     void initTestCase() { FileTypeGroup1::Build(); }

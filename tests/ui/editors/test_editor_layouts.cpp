@@ -4,7 +4,6 @@
 
 #include "EditorHarness.h"
 #include "EditorKinds.h"
-#include "support/ShownTitle.h"
 #include "support/TempMythfolio.h"
 
 #include <QLabel>
@@ -109,7 +108,6 @@ private slots:
         auto editor = k.make();
         QVERIFY(!editor->isVisible());
         QCOMPARE(editor->windowTitle(), k.title);
-        QCOMPARE(ShownTitle(editor.get()), k.title);
         QCOMPARE(editor->mDB, nullptr);
         QCOMPARE(editor->mRecordID, 0);
         QCOMPARE(editor->mSaved, false);

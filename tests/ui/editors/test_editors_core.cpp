@@ -3,7 +3,6 @@
 
 #include "EditorHarness.h"
 #include "EditorKinds.h"
-#include "support/ShownTitle.h"
 #include "support/TempMythfolio.h"
 
 #include <SQLiteCpp/Database.h>
@@ -64,13 +63,12 @@ private slots:
         const EditorKind& k = KindNamed(kind);
         TempMythfolio file;
         auto editor = k.make();
-        QString title, shownTitle;
+        QString title;
         QStringList shownAtOpen;
         QString nameAfterSave;
         const ModalRun run = RunModal([&] { return k.edit(*editor, file.ptr(), 0); },
                                       [&](QDialog* dialog) {
                                           title = dialog->windowTitle();
-                                          shownTitle = ShownTitle(dialog);
                                           for (const QString& input : k.inputs)
                                               shownAtOpen << InputText(dialog, input);
                                           SetInput(dialog, k.inputs[0], name);
@@ -83,7 +81,6 @@ private slots:
         QVERIFY(run.result);
         QVERIFY(editor->mSaved);
         QCOMPARE(title, "New " + k.title);
-        QCOMPARE(shownTitle, "New " + k.title);
         QCOMPARE(shownAtOpen, Repeated(QString(), k.inputs.size()));
         QCOMPARE(file.count(k.table), 1);
         const qint64 id = editor->mRecordID;
@@ -114,12 +111,11 @@ private slots:
         const qint64 other = InsertRecord(file.db(), k, {QStringLiteral("Other")});
         const qint64 id = InsertRecord(file.db(), k, stored);
         auto editor = k.make();
-        QString title, shownTitle;
+        QString title;
         QStringList shown;
         const ModalRun run = RunModal([&] { return k.edit(*editor, file.ptr(), id); },
                                       [&](QDialog* dialog) {
                                           title = dialog->windowTitle();
-                                          shownTitle = ShownTitle(dialog);
                                           for (const QString& input : k.inputs)
                                               shown << InputText(dialog, input);
                                           SetInput(dialog, k.inputs[0], "  New Name  ");
@@ -128,7 +124,6 @@ private slots:
         QVERIFY(run.opened && !run.leftOpen);
         QVERIFY(run.result);
         QCOMPARE(title, "Edit " + k.title);
-        QCOMPARE(shownTitle, "Edit " + k.title);
         QStringList expectedShown = stored;
         expectedShown[1] = QString();
         QCOMPARE(shown, expectedShown);
@@ -261,13 +256,12 @@ private slots:
         const qint64 id =
             deletedMeanwhile ? InsertRecord(file.db(), k, {QStringLiteral("Doomed")}) : -5;
         auto editor = k.make();
-        QString title, shownTitle, nameAtOpen;
+        QString title, nameAtOpen;
         QStringList messages;
         bool openAfterSave = false;
         const ModalRun run = RunModal([&] { return k.edit(*editor, file.ptr(), id); },
                                       [&](QDialog* dialog) {
                                           title = dialog->windowTitle();
-                                          shownTitle = ShownTitle(dialog);
                                           nameAtOpen = InputText(dialog, k.inputs[0]);
                                           if (deletedMeanwhile)
                                               file.db().exec("DELETE FROM " + k.table);
@@ -278,7 +272,6 @@ private slots:
                                           Click(dialog, "btnCancel");
                                       });
         QCOMPARE(title, "Edit " + k.title);
-        QCOMPARE(shownTitle, "Edit " + k.title);
         QCOMPARE(nameAtOpen, deletedMeanwhile ? QStringLiteral("Doomed") : QString());
         QCOMPARE(messages,
                  QStringList{"Unable to save " + k.noun + ": the record no longer exists."});

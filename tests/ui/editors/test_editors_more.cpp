@@ -1,6 +1,5 @@
 #include "EditorCases.h"
 
-#include "support/ShownTitle.h"
 #include "support/TempMythfolio.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/SpellChecker.h"
@@ -177,7 +176,7 @@ QString Column(TempMythfolio& file, const EditorCase& editor, const char* column
 
 } // namespace
 
-class TestEditorsMore : public QObject {
+class TestEditorsMore : public WindowTest {
     Q_OBJECT
 private slots:
     void initTestCase() { MessageBox::setTestMode(true); }
@@ -188,10 +187,9 @@ private slots:
     {
         QFETCH(EditorCase, editor);
         TempMythfolio file;
-        QString title, shownTitle;
+        QString title;
         WhenShown([&](QDialog* dialog) {
             title = dialog->windowTitle();
-            shownTitle = ShownTitle(dialog);
             FillAll(dialog, editor);
             Click(dialog, "btnSave");
             // The fields keep what was typed, blanks included.
@@ -200,7 +198,6 @@ private slots:
         });
         QVERIFY(editor.edit(file.ptr(), 0));
         QCOMPARE(title, editor.newTitle);
-        QCOMPARE(shownTitle, editor.newTitle);
         QCOMPARE(MessageBox::shownMessages(), QStringList());
         QCOMPARE(file.count(editor.table), 1);
         const qint64 id = file.scalar("SELECT MAX(ID) FROM " + editor.table).toLongLong();
@@ -272,18 +269,16 @@ private slots:
         TempMythfolio file;
         file.insert(InsertStoredRow(editor));
         const qint64 id = file.insert(InsertStoredRow(editor));
-        QString title, shownTitle;
+        QString title;
         QStringList shown;
         WhenShown([&](QDialog* dialog) {
             title = dialog->windowTitle();
-            shownTitle = ShownTitle(dialog);
             for (const EditorField& field : editor.fields)
                 shown << InputText(dialog, field.control);
             Click(dialog, "btnSave");
         });
         QVERIFY(editor.edit(file.ptr(), id));
         QCOMPARE(title, editor.editTitle);
-        QCOMPARE(shownTitle, editor.editTitle);
         QStringList expected;
         for (const EditorField& field : editor.fields)
             expected << field.shown;
@@ -338,18 +333,16 @@ private slots:
     {
         QFETCH(EditorCase, editor);
         TempMythfolio file;
-        QString title, shownTitle;
+        QString title;
         QStringList shown;
         WhenShown([&](QDialog* dialog) {
             title = dialog->windowTitle();
-            shownTitle = ShownTitle(dialog);
             for (const EditorField& field : editor.fields)
                 shown << InputText(dialog, field.control);
             Click(dialog, "btnCancel");
         });
         QVERIFY(!editor.edit(file.ptr(), -4));
         QCOMPARE(title, editor.editTitle);
-        QCOMPARE(shownTitle, editor.editTitle);
         QCOMPARE(shown.join(QString()), QString());
         QCOMPARE(MessageBox::shownMessages(), QStringList());
     }

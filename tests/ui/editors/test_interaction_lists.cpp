@@ -69,7 +69,7 @@ struct Cast {
 
 } // namespace
 
-class TestInteractionLists : public QObject {
+class TestInteractionLists : public WindowTest {
     Q_OBJECT
 private slots:
     void initTestCase() { MessageBox::setTestMode(true); }

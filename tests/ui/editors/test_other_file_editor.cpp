@@ -1,3 +1,4 @@
+#include "support/DesktopRecorder.h"
 #include "support/TempMythfolio.h"
 #include "support/WindowHarness.h"
 #include "ui/common/Desktop.h"
@@ -5,20 +6,10 @@
 #include "ui/common/MessageBox.h"
 #include "ui/editors/winOtherFileEditor.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-// Stands in for the desktop's file opener.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
 
 namespace {
 
@@ -33,7 +24,7 @@ QString MakeFile(const QTemporaryDir& dir, const QString& name)
 
 } // namespace
 
-class TestOtherFileEditor : public QObject {
+class TestOtherFileEditor : public WindowTest {
     Q_OBJECT
 private slots:
     void initTestCase()
@@ -162,13 +153,11 @@ private slots:
         const QString stored = file.scalar("SELECT File_Path FROM Other_Files");
         QCOMPARE(stored, QDir::toNativeSeparators(chosen));
 
-        UrlCatcher catcher;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        DesktopRecorder desktop;
         QVERIFY(Desktop::OpenFile(stored));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        QCOMPARE(catcher.urls.size(), 1);
-        QCOMPARE(QDir::toNativeSeparators(catcher.urls.front().toLocalFile()), stored);
-        QVERIFY(QFileInfo::exists(catcher.urls.front().toLocalFile()));
+        QCOMPARE(desktop.opened.size(), 1);
+        QCOMPARE(QDir::toNativeSeparators(desktop.opened.front().toLocalFile()), stored);
+        QVERIFY(QFileInfo::exists(desktop.opened.front().toLocalFile()));
     }
 };
 

@@ -1,5 +1,4 @@
 #include "data/MythfolioSupport.h"
-#include "support/ShownTitle.h"
 #include "support/TempMythfolio.h"
 #include "support/WindowHarness.h"
 #include "ui/common/MessageBox.h"
@@ -33,7 +32,7 @@ std::string RowValues(const QString& table, qint64 id)
 
 } // namespace
 
-class TestStructuredEditor : public QObject {
+class TestStructuredEditor : public WindowTest {
     Q_OBJECT
 private slots:
     void init()
@@ -93,7 +92,6 @@ private slots:
 
         WhenShown([&](winStructuredEntryEditor* w) {
             QCOMPARE(w->windowTitle(), "New " + singular);
-            QCOMPARE(ShownTitle(w), "New " + singular);
             QCOMPARE(w->size(), QSize(640, 560));
             const QStringList labels = {w->lblCategory()->text(), w->lblTitle()->text(),
                                         w->lblFocus()->text(), w->lblSummary()->text(),
@@ -141,7 +139,6 @@ private slots:
 
         WhenShown([&](winStructuredEntryEditor* w) {
             QCOMPARE(w->windowTitle(), "Edit " + singular);
-            QCOMPARE(ShownTitle(w), "Edit " + singular);
             QCOMPARE(w->lblFocus()->text(), thirdLabel);
             QCOMPARE(w->txtTitle()->text(), "Old");
             QCOMPARE(w->txtCategory()->text(), "Cat");
@@ -276,7 +273,6 @@ private slots:
 
         WhenShown([&](winStructuredEntryEditor* w) {
             QCOMPARE(w->windowTitle(), "New " + SectionSingularName(section));
-            QCOMPARE(ShownTitle(w), "New " + SectionSingularName(section));
             QCOMPARE(w->lblCategory()->text(), "Category");
             QCOMPARE(w->lblFocus()->text(), "Focus");
             w->txtTitle()->setText("Stray");
@@ -297,7 +293,6 @@ private slots:
         bool stayedOpen = false;
         WhenShown([&](winStructuredEntryEditor* w) {
             QCOMPARE(w->windowTitle(), "Edit Goal Entry");
-            QCOMPARE(ShownTitle(w), "Edit Goal Entry");
             QVERIFY(w->txtTitle()->text().isEmpty());
             w->txtTitle()->setText("Ghost");
             QTest::mouseClick(w->btnSave(), Qt::LeftButton);

@@ -30,7 +30,7 @@ QString SaveWithOrder(TempMythfolio& file, const QString& title, const QString& 
 
 } // namespace
 
-class TestTimelineOrder : public QObject {
+class TestTimelineOrder : public WindowTest {
     Q_OBJECT
 private slots:
     void initTestCase() { MessageBox::setTestMode(true); }

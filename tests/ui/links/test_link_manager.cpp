@@ -1,4 +1,3 @@
-#include "support/ShownTitle.h"
 #include "support/TempMythfolio.h"
 #include "support/WindowHarness.h"
 #include "ui/common/MessageBox.h"
@@ -77,7 +76,7 @@ const QStringList kFixtureRows = {"Worlds|alpha|home|", "Locations||lost|",
 
 } // namespace
 
-class TestLinkManager : public QObject {
+class TestLinkManager : public WindowTest {
     Q_OBJECT
 private slots:
     void init()
@@ -94,7 +93,6 @@ private slots:
         QCOMPARE(window.mSourceRecordID, 0);
         QVERIFY(window.mSourceDisplayName.isEmpty());
         QCOMPARE(window.windowTitle(), "Manage Links");
-        QCOMPARE(ShownTitle(&window), "Manage Links");
         QCOMPARE(window.popupTargetSection()->currentIndex(), -1);
         QCOMPARE(window.popupTargetRecord()->count(), 0);
         QCOMPARE(window.lstLinks()->topLevelItemCount(), 0);

@@ -1,4 +1,4 @@
-#include "support/CaptionFault.h"
+#include "support/DrawnCaption.h"
 #include "ui/links/winLinkManager.h"
 
 #include <QPushButton>
@@ -12,9 +12,9 @@ private slots:
         winLinkManager window;
         const QList<QPushButton*> buttons = {window.btnAddLink(), window.btnDeleteLink(),
                                              window.btnClose()};
-        const QString fault = CaptionFault(buttons, 12);
+        const QString fault = DrawnCaptionFault(buttons, 12);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QVERIFY(!buttons.first()->font().bold());
+        QVERIFY(!DrawnCaption::Of(buttons.first()).runs.first().font.bold());
     }
 };
 

@@ -1,7 +1,8 @@
 #include "../../app/MainWindowHarness.h"
 
-#include "support/CaptionFault.h"
+#include "support/DrawnCaption.h"
 #include "support/DrawnText.h"
+#include "ui/common/Fonts.h"
 
 #include <QDir>
 #include <QFontMetricsF>
@@ -10,6 +11,7 @@
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QToolTip>
 
 namespace {
 
@@ -33,6 +35,33 @@ QString Joined(const QList<DrawnText::Run>& runs)
     for (const DrawnText::Run& run : runs)
         text += run.text;
     return text;
+}
+
+// What is wrong with how `runs` lie in `label`, or nothing: every line
+// inside it, for a line that crosses an edge is drawn cut through, and all in
+// one font.
+QString LinesFault(const QLabel* label, const QList<DrawnText::Run>& runs)
+{
+    if (runs.isEmpty())
+        return QStringLiteral("nothing is drawn");
+    for (const DrawnText::Run& run : runs) {
+        if (!QRectF(label->rect()).contains(run.box))
+            return run.text + QStringLiteral(" crosses an edge");
+        if (run.font != runs.first().font)
+            return run.text + QStringLiteral(" is in a font of its own");
+    }
+    return QString();
+}
+
+// The tooltip a person sees who rests the mouse on `widget`, or nothing.
+QString ShownToolTip(QWidget* widget)
+{
+    const QPoint middle = widget->rect().center();
+    QHelpEvent event(QEvent::ToolTip, middle, widget->mapToGlobal(middle));
+    QApplication::sendEvent(widget, &event);
+    const QString shown = event.isAccepted() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return shown;
 }
 
 std::unique_ptr<winMain> ShownMainWindow()
@@ -132,11 +161,11 @@ private slots:
     {
         auto window = NewMainWindow();
         const QString fault =
-            CaptionFault({window->btnAdd, window->btnEdit, window->btnDelete, window->btnOpen,
-                          window->btnLinks, window->btnStoryProfile},
-                         12);
+            DrawnCaptionFault({window->btnAdd, window->btnEdit, window->btnDelete, window->btnOpen,
+                               window->btnLinks, window->btnStoryProfile},
+                              12);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QVERIFY(window->btnAdd->font().bold());
+        QVERIFY(DrawnCaption::Of(window->btnAdd).runs.first().font.bold());
     }
 
     void statusLine_data()
@@ -146,24 +175,53 @@ private slots:
         QTest::addColumn<QString>("ending");
         QTest::addColumn<bool>("whole");
         QTest::addColumn<bool>("designSize");
+        // The text drawn before `text` is set as on any label; none when
+        // `text` is written as the window writes it.
+        QTest::addColumn<QString>("previous");
+        // The label's font; one other than the design's is set as on any
+        // label once `text` was drawn.
+        QTest::addColumn<QFont>("font");
 
+        const QFont design = SystemFont(12, true);
         const QString profile = QStringLiteral("Story profile updated.");
-        QTest::newRow("short text") << profile << profile << profile << true << true;
+        QTest::newRow("short text")
+            << profile << profile << profile << true << true << QString() << design;
 
         const QString fitting = kNewPrefix + DeepPath(3, "Story.Mythfolio");
+        const QString fittingEnd = QStringLiteral("Story.Mythfolio");
         QTest::newRow("path that fits a smaller size")
-            << fitting << kNewPrefix << "Story.Mythfolio" << true << false;
+            << fitting << kNewPrefix << fittingEnd << true << false << QString() << design;
 
+        const QString deepPath = kNewPrefix + DeepPath(12, "Story Bible.Mythfolio");
+        const QString fileName = QDir::separator() + QStringLiteral("Story Bible.Mythfolio");
         QTest::newRow("path of more than three lines")
-            << kNewPrefix + DeepPath(12, "Story Bible.Mythfolio") << kNewPrefix
-            << QDir::separator() + QStringLiteral("Story Bible.Mythfolio") << false << false;
+            << deepPath << kNewPrefix << fileName << false << false << QString() << design;
 
         const QString failure =
             QStringLiteral("Unable to load worlds: ") +
             QStringLiteral("the disk reported a fault while reading ").repeated(8) +
             QStringLiteral("the last page.");
-        QTest::newRow("long text without a path") << failure << "Unable to load worlds: "
-                                                  << "the last page." << false << false;
+        QTest::newRow("long text without a path")
+            << failure << "Unable to load worlds: "
+            << "the last page." << false << false << QString() << design;
+
+        QTest::newRow("short text set after a long one")
+            << profile << profile << profile << true << true << failure << design;
+        QTest::newRow("path that fits a smaller size set after a short text")
+            << fitting << kNewPrefix << fittingEnd << true << false << profile << design;
+        QTest::newRow("path of more than three lines set after a short text")
+            << deepPath << kNewPrefix << fileName << false << false << profile << design;
+
+        QTest::newRow("larger font")
+            << profile << profile << profile << true << true << QString() << SystemFont(14, true);
+        QTest::newRow("regular weight")
+            << profile << profile << profile << true << true << QString() << SystemFont(12);
+        QTest::newRow("larger font for a path that fits a smaller size")
+            << fitting << kNewPrefix << fittingEnd << true << false << QString()
+            << SystemFont(14, true);
+        QTest::newRow("font smaller than the path was fitted to")
+            << fitting << kNewPrefix << fittingEnd << true << true << QString()
+            << SystemFont(9, true);
     }
     void statusLine()
     {
@@ -172,33 +230,42 @@ private slots:
         QFETCH(QString, ending);
         QFETCH(bool, whole);
         QFETCH(bool, designSize);
+        QFETCH(QString, previous);
+        QFETCH(QFont, font);
         auto window = ShownMainWindow();
         QVERIFY(window);
         QLabel* label = window->lblStatus;
-        window->SetStatus(text);
+        if (previous.isNull()) {
+            window->SetStatus(text);
+        } else {
+            window->SetStatus(previous);
+            DrawnText::Of(label);
+            label->setText(text);
+        }
+        if (font != label->font()) {
+            DrawnText::Of(label);
+            label->setFont(font);
+        }
         QCOMPARE(label->text(), text);
 
         const QList<DrawnText::Run> runs = DrawnText::Of(label);
-        QVERIFY(!runs.isEmpty());
-        const QRectF area(label->rect());
-        for (const DrawnText::Run& run : runs) {
-            // A line that crosses an edge is drawn cut through.
-            QVERIFY2(area.contains(run.box), qPrintable(run.text));
-            QCOMPARE(run.font.pointSizeF(), runs.first().font.pointSizeF());
-            QVERIFY(run.font.bold());
-        }
+        const QString fault = LinesFault(label, runs);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(runs.first().font.family(), font.family());
+        QCOMPARE(runs.first().font.bold(), font.bold());
         const qreal points = runs.first().font.pointSizeF();
         if (designSize)
-            QCOMPARE(points, 12.0);
+            QCOMPARE(points, font.pointSizeF());
         else
-            QVERIFY2(points >= 8 && points < 12, qPrintable(QString::number(points)));
+            QVERIFY2(points >= 8 && points < font.pointSizeF(),
+                     qPrintable(QString::number(points)));
 
         const QString drawn = WithoutBlanks(Joined(runs));
         QVERIFY2(drawn.startsWith(WithoutBlanks(beginning)), qPrintable(drawn));
         QVERIFY2(drawn.endsWith(WithoutBlanks(ending)), qPrintable(drawn));
         if (whole) {
             QCOMPARE(drawn, WithoutBlanks(text));
-            QVERIFY(label->toolTip().isEmpty());
+            QVERIFY(ShownToolTip(label).isEmpty());
         } else {
             QVERIFY2(drawn.contains(QChar(0x2026)), qPrintable(drawn));
             QCOMPARE(points, 8.0);
@@ -207,7 +274,7 @@ private slots:
             for (const DrawnText::Run& run : runs)
                 lineTops << run.box.top();
             QCOMPARE(lineTops.size(), int(label->height() / runs.first().box.height()));
-            QCOMPARE(label->toolTip(), text);
+            QCOMPARE(ShownToolTip(label), text);
         }
     }
 
@@ -218,15 +285,15 @@ private slots:
         QLabel* label = window->lblStatus;
         const QString text = kNewPrefix + DeepPath(12, "Story.Mythfolio");
         window->SetStatus(text);
-        QCOMPARE(label->toolTip(), text);
+        QCOMPARE(ShownToolTip(label), text);
 
         window->resize(window->width() + 900, window->height());
         QTRY_COMPARE(label->width(), 438 + 900);
         const QList<DrawnText::Run> runs = DrawnText::Of(label);
         QCOMPARE(WithoutBlanks(Joined(runs)), WithoutBlanks(text));
-        for (const DrawnText::Run& run : runs)
-            QVERIFY2(QRectF(label->rect()).contains(run.box), qPrintable(run.text));
-        QVERIFY(label->toolTip().isEmpty());
+        const QString fault = LinesFault(label, runs);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(ShownToolTip(label).isEmpty());
         QCOMPARE(label->text(), text);
     }
 };

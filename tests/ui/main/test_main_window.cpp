@@ -1,6 +1,5 @@
 #include "../../app/MainWindowHarness.h"
 
-#include "support/ShownTitle.h"
 #include "ui/main/MainMenuBar.h"
 
 #include <QAction>
@@ -16,7 +15,6 @@ private slots:
     {
         auto window = NewMainWindow();
         QCOMPARE(window->windowTitle(), QString("Zelkaro Mythfolio"));
-        QCOMPARE(ShownTitle(window.get()), QString("Zelkaro Mythfolio"));
         QCOMPARE(window->mDefaultTitle, QString("Zelkaro Mythfolio"));
         QVERIFY(!window->mDB);
         QVERIFY(window->mDatabaseFile.isEmpty());

@@ -3,22 +3,13 @@
 // stopping on the tab strip.
 #include "../../app/MainWindowHarness.h"
 
+#include "support/DesktopRecorder.h"
 #include "support/TempMythfolio.h"
 #include "support/WindowHarness.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QTabBar>
-
-// Records the files the program hands to the desktop.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
 
 namespace {
 
@@ -125,8 +116,7 @@ private slots:
         Fixture fixture;
         auto window = ActiveWindowOn(fixture, section, true);
         QVERIFY(window);
-        UrlRecorder desktop;
-        QDesktopServices::setUrlHandler("file", &desktop, "open");
+        DesktopRecorder desktop;
         auto* focused = window->findChild<QWidget*>(control);
         QVERIFY(focused);
         focused->setFocus(Qt::TabFocusReason);
@@ -136,12 +126,11 @@ private slots:
         QObject scope;
         WhenShown(&scope, [&](QDialog* dialog) { shown = dialog->metaObject()->className(); });
         QTest::keyClick(focused, Qt::Key_Return);
-        QDesktopServices::unsetUrlHandler("file");
 
         QTEST(shown, "window");
         QTEST(MessageBox::lastMessage(), "message");
         QFETCH(bool, fileOpened);
-        QCOMPARE(desktop.urls,
+        QCOMPARE(desktop.opened,
                  fileOpened ? QList<QUrl>{QUrl::fromLocalFile(fixture.mapPath)} : QList<QUrl>{});
         // Nothing was deleted: the question went unanswered.
         QCOMPARE(fixture.file.count("Worlds"), qint64(1));

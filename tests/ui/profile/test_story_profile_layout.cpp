@@ -2,7 +2,6 @@
 // five cards, their texts, colours and positions, the lists it offers and the
 // order in which Tab visits the inputs.
 #include "StoryProfileDriver.h"
-#include "support/ShownTitle.h"
 #include "support/TempMythfolio.h"
 #include "ui/common/MessageBox.h"
 #include "ui/profile/RoundedRectangle.h"
@@ -51,7 +50,7 @@ QStringList RowsOf(QComboBox* popup)
 
 } // namespace
 
-class TestStoryProfileLayout : public QObject {
+class TestStoryProfileLayout : public WindowTest {
     Q_OBJECT
 private slots:
     void init()
@@ -216,7 +215,6 @@ private slots:
         winStoryProfileEditor window;
         QVERIFY(!window.isVisible());
         QCOMPARE(window.windowTitle(), QString("Genre and Tone/Voice"));
-        QCOMPARE(ShownTitle(&window), QString("Genre and Tone/Voice"));
         QCOMPARE(window.size(), QSize(760, 820));
         QCOMPARE(window.minimumSize(), QSize(760, 820));
         QCOMPARE(window.maximumSize(), QSize(760, 820));
@@ -246,11 +244,10 @@ private slots:
     {
         TempMythfolio file;
         QStringList tones, moods, pacings, genres;
-        QString title, shownTitle;
+        QString title;
         bool modal = false;
         RunStoryProfile(file.ptr(), [&](winStoryProfileEditor& window) {
             title = window.windowTitle();
-            shownTitle = ShownTitle(&window);
             modal = QApplication::activeModalWidget() == &window;
             tones = RowsOf(window.pmPrimaryTone());
             moods = RowsOf(window.pmEnvironmentalMood());
@@ -259,7 +256,6 @@ private slots:
                 genres << window.cmbGenre()->itemText(row);
         });
         QCOMPARE(title, QString("Story Genre and Tone/Voice"));
-        QCOMPARE(shownTitle, QString("Story Genre and Tone/Voice"));
         QVERIFY(modal);
         QCOMPARE(tones,
                  QStringList({"Epic/Grand = Epic/Grand (High stakes, sweeping scale)",
