@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -23,8 +24,14 @@ extern char** environ;
 namespace {
 
 constexpr double kMaxRatio = 1.25;
-// The descriptor the first-frame hook reports on (startup/FirstFrameSignal.cpp).
+// The descriptor the first-frame hook reports on, and its report
+// (startup/FirstFrameSignal.cpp).
 constexpr int kFrameDescriptor = 3;
+struct FrameReport {
+    std::int64_t nanoseconds;
+    std::int32_t width;
+    std::int32_t height;
+};
 constexpr int kFrameTimeoutMilliseconds = 60000;
 
 long long MonotonicNanoseconds()
@@ -65,23 +72,32 @@ std::string PlatformNote(const PrivateDisplay& display)
                                       : "under a private Xvfb without a window manager";
 }
 
-// The moment the hook reported, or 0 when the program ended or timed out
-// without a first frame.
-long long ReadFrameMoment(int descriptor)
+// What the hook reported, or a moment of 0 when the program ended or timed
+// out without a first frame.
+FrameReport ReadFrameReport(int descriptor)
 {
     pollfd ready{descriptor, POLLIN, 0};
-    long long moment = 0;
+    FrameReport report{};
     if (poll(&ready, 1, kFrameTimeoutMilliseconds) <= 0 ||
-        read(descriptor, &moment, sizeof moment) != sizeof moment)
-        return 0;
-    return moment;
+        read(descriptor, &report, sizeof report) != sizeof report)
+        return FrameReport{};
+    return report;
 }
 
-// Starts `program`, returns the milliseconds from starting its process to
-// its main window's first frame, then ends it; its most resident memory
-// raises `peakMegabytes`, where given.
-double StartOnce(const char* program, char* const* environment, double* peakMegabytes = nullptr)
+// A program to start, with its one argument, if any.
+struct Start {
+    const char* program;
+    std::string argument;
+};
+
+// Starts `start`'s program, returns the milliseconds from starting its process to
+// its main window's first frame, then ends it; the window's size goes to
+// `shownSize` and its most resident memory raises `peakMegabytes`, where
+// given.
+double StartOnce(const Start& start, char* const* environment, std::string* shownSize = nullptr,
+                 double* peakMegabytes = nullptr)
 {
+    const char* program = start.program;
     int frame[2];
     if (pipe2(frame, O_CLOEXEC) != 0)
         throw std::system_error(errno, std::generic_category(), "no pipe");
@@ -91,9 +107,11 @@ double StartOnce(const char* program, char* const* environment, double* peakMega
     // Qt's warnings about the session would drown the table.
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    char* const arguments[] = {const_cast<char*>(program), nullptr};
+    std::string argument = start.argument;
+    char* const arguments[] = {const_cast<char*>(program),
+                               argument.empty() ? nullptr : argument.data(), nullptr};
     pid_t started = 0;
-    const long long start = MonotonicNanoseconds();
+    const long long begun = MonotonicNanoseconds();
     const int failure = posix_spawn(&started, program, &actions, nullptr, arguments, environment);
     posix_spawn_file_actions_destroy(&actions);
     close(frame[1]);
@@ -102,17 +120,19 @@ double StartOnce(const char* program, char* const* environment, double* peakMega
         throw std::system_error(failure, std::generic_category(),
                                 std::string("cannot start ") + program);
     }
-    const long long shown = ReadFrameMoment(frame[0]);
+    const FrameReport shown = ReadFrameReport(frame[0]);
     close(frame[0]);
     kill(started, SIGTERM);
     int status = 0;
     rusage usage{};
     wait4(started, &status, 0, &usage);
-    if (shown == 0)
+    if (shown.nanoseconds == 0)
         throw std::runtime_error(std::string(program) + " showed no main window");
+    if (shownSize)
+        *shownSize = std::to_string(shown.width) + 'x' + std::to_string(shown.height);
     if (peakMegabytes)
         *peakMegabytes = std::max(*peakMegabytes, double(usage.ru_maxrss) / 1024.0);
-    return double(shown - start) / 1e6;
+    return double(shown.nanoseconds - begun) / 1e6;
 }
 
 } // namespace
@@ -134,13 +154,18 @@ ResultRow StartupBench::Startup() const
     variables.push_back(nullptr);
 
     // A first start of each, not counted, reads the libraries and fonts into
-    // the page cache, as any start after the first finds them.
-    StartOnce(MYTHFOLIO_PROGRAM, variables.data());
-    StartOnce(MYTHFOLIO_BARE_WINDOW, variables.data());
+    // the page cache, as any start after the first finds them. The bare
+    // window then takes the size the program's window showed at: the same
+    // pixels to fill, as a window of the program's size on its own would.
+    const Start program{MYTHFOLIO_PROGRAM, {}};
+    std::string programSize;
+    StartOnce(program, variables.data(), &programSize);
+    const Start bareWindow{MYTHFOLIO_BARE_WINDOW, programSize};
+    StartOnce(bareWindow, variables.data());
     double programPeak = 0;
     const std::vector<Figure> figures = MeasureInterleaved(
-        {{mRuns, [&] { return StartOnce(MYTHFOLIO_PROGRAM, variables.data(), &programPeak); }},
-         {mRuns, [&] { return StartOnce(MYTHFOLIO_BARE_WINDOW, variables.data()); }}});
+        {{mRuns, [&] { return StartOnce(program, variables.data(), nullptr, &programPeak); }},
+         {mRuns, [&] { return StartOnce(bareWindow, variables.data()); }}});
 
     ResultRow row;
     row.name = display.Name().isEmpty() ? "Start-up to main window (offscreen)"
@@ -149,8 +174,9 @@ ResultRow StartupBench::Startup() const
     row.small.peakMegabytes = programPeak;
     row.maxRatio = kMaxRatio;
     row.note = "from starting the process to the main window's first frame, beside a bare Qt 6 "
-               "program that shows one empty main window (floor); " +
-               std::to_string(mRuns) + (mRuns == 1 ? " start" : " starts") + " of each in turns, " +
-               PlatformNote(display) + "; no file is opened, so its figures do not depend on N";
+               "program that shows one empty main window of the program's window's size (" +
+               programSize + ", floor); " + std::to_string(mRuns) +
+               (mRuns == 1 ? " start" : " starts") + " of each in turns, " + PlatformNote(display) +
+               "; no file is opened, so its figures do not depend on N";
     return row;
 }

@@ -3,8 +3,9 @@
 // through QBackingStore::flush, which hands the drawn pixels to the window
 // system; this replaces it with one that calls Qt's own and, after the first
 // frame of a main window, writes the moment (CLOCK_MONOTONIC, in nanoseconds)
-// to the pipe on descriptor 3. The program itself runs as it ships: nothing
-// of it is changed, and it reads no setting of the benchmark's.
+// and the window's size to the pipe on descriptor 3. The program itself runs
+// as it ships: nothing of it is changed, and it reads no setting of the
+// benchmark's.
 #include <QBackingStore>
 #include <QWindow>
 
@@ -12,13 +13,19 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-// The same number as in StartupBench.cpp.
+// The same number and record as in StartupBench.cpp.
 constexpr int kFrameDescriptor = 3;
+struct FrameReport {
+    std::int64_t nanoseconds;
+    std::int32_t width;
+    std::int32_t height;
+};
 
 using Flush = void (*)(QBackingStore*, const QRegion&, QWindow*, const QPoint&);
 
@@ -33,12 +40,13 @@ Flush QtFlush()
     return flush;
 }
 
-void ReportFrame()
+void ReportFrame(const QWindow* window)
 {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    const long long nanoseconds = now.tv_sec * 1000000000LL + now.tv_nsec;
-    if (write(kFrameDescriptor, &nanoseconds, sizeof nanoseconds) != sizeof nanoseconds)
+    const FrameReport report{now.tv_sec * 1000000000LL + now.tv_nsec, window->width(),
+                             window->height()};
+    if (write(kFrameDescriptor, &report, sizeof report) != sizeof report)
         std::perror("first frame not reported");
     close(kFrameDescriptor);
 }
@@ -54,5 +62,5 @@ void QBackingStore::flush(const QRegion& region, QWindow* window, const QPoint& 
     if (reported || !shown || shown->type() != Qt::Window)
         return;
     reported = true;
-    ReportFrame();
+    ReportFrame(shown);
 }

@@ -1,10 +1,8 @@
 #include "app/ExportCommand.h"
 
+#include "app/ExportLibrary.h"
 #include "data/CurrentFile.h"
 #include "data/FileTypeGroup1.h"
-#include "export/ExcelExporter.h"
-#include "export/PdfExporter.h"
-#include "export/WordExporter.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
 
@@ -29,24 +27,18 @@ bool IsSameFile(const QString& a, const QString& b)
     return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
 }
 
-// Writes the whole mythfolio as one file at `path`; `displayName` is the data
-// file's name as the file manager shows it.
-using FileWriter = void (*)(SQLite::Database& db, const QString& displayName, const QString& path);
-
-// One export of the File menu, with the exporter that writes its file.
+// One export of the File menu, with the writer of its file.
 struct MenuExport {
     ExportCommand command;
-    FileWriter write;
+    ExportWriters::Writer ExportWriters::*write;
 };
 
 const MenuExport& WordMenuExport()
 {
-    static const MenuExport word{
-        {QStringLiteral("Export Mythfolio to Word"), QStringLiteral(".docx"),
-         FileTypeGroup1::Docx(), QStringLiteral("Exported to Word: ")},
-        [](SQLite::Database& db, const QString& displayName, const QString& path) {
-            WordExporter(db, displayName).ExportToWord(path);
-        }};
+    static const MenuExport word{{QStringLiteral("Export Mythfolio to Word"),
+                                  QStringLiteral(".docx"), FileTypeGroup1::Docx(),
+                                  QStringLiteral("Exported to Word: ")},
+                                 &ExportWriters::word};
     return word;
 }
 
@@ -55,20 +47,15 @@ const MenuExport& ExcelMenuExport()
     static const MenuExport excel{{QStringLiteral("Export Mythfolio to Excel"),
                                    QStringLiteral(".xlsx"), FileTypeGroup1::Xlsx(),
                                    QStringLiteral("Exported to Excel: ")},
-                                  [](SQLite::Database& db, const QString&, const QString& path) {
-                                      ExcelExporter(db).Write(path);
-                                  }};
+                                  &ExportWriters::excel};
     return excel;
 }
 
 const MenuExport& PdfMenuExport()
 {
-    static const MenuExport pdf{
-        {QStringLiteral("Export Mythfolio to PDF"), QStringLiteral(".pdf"), FileTypeGroup1::Pdf(),
-         QStringLiteral("Exported to PDF: ")},
-        [](SQLite::Database& db, const QString& displayName, const QString& path) {
-            PdfExporter(db, displayName).Write(path);
-        }};
+    static const MenuExport pdf{{QStringLiteral("Export Mythfolio to PDF"), QStringLiteral(".pdf"),
+                                 FileTypeGroup1::Pdf(), QStringLiteral("Exported to PDF: ")},
+                                &ExportWriters::pdf};
     return pdf;
 }
 
@@ -78,7 +65,10 @@ bool RunMenuExport(SQLite::Database* db, const QString& dataFilePath, const Menu
     return RunExport(
         db, dataFilePath, menuExport.command,
         [&](const QString& temporaryPath) {
-            menuExport.write(*db, CurrentFile::DisplayName(dataFilePath), temporaryPath);
+            // Loaded here, so that a library that cannot be loaded fails
+            // this export like any other failure of its writer.
+            const ExportWriters::Writer write = ExportLibrary::Writers().*menuExport.write;
+            write(*db, CurrentFile::DisplayName(dataFilePath), temporaryPath);
         },
         setStatus);
 }

@@ -97,6 +97,8 @@ void winMain::OpenDataFile(const QString& path, bool create, const QString& succ
 
 void winMain::SetCurrentDatabase(std::unique_ptr<SQLite::Database> db, const QString& dataFile)
 {
+    // The program's window may not have created its lists yet.
+    CreateSectionLists();
     // The new connection is made ready before the old one is let go, so a
     // failure here leaves the previous mythfolio open and usable.
     if (db) {

@@ -22,7 +22,7 @@ const int kTabPollMilliseconds = 150;
 void winMain::Event_Opening()
 {
     mDefaultTitle = windowTitle();
-    ConfigureLists();
+    // The section lists are configured as they are created (CreateSectionLists).
 
     mSidebarUpdating = true;
     lstSidebar->setCurrentRow(0);

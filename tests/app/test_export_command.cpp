@@ -1,4 +1,5 @@
 #include "app/ExportCommand.h"
+#include "app/ExportLibrary.h"
 #include "data/FileTypeGroup1.h"
 #include "support/FileBytes.h"
 #include "support/TempMythfolio.h"
@@ -189,6 +190,37 @@ private slots:
         QVERIFY(MessageBox::lastMessage().startsWith("Export failed: "));
         QCOMPARE(ReadFile(target), QByteArray("old document"));
         QVERIFY(mStatus.isEmpty());
+    }
+
+    // The writers live in a library loaded on the first export: one that is
+    // missing or not the writers' fails the export as its writer would.
+    void writersThatCannotBeLoaded_data()
+    {
+        QTest::addColumn<QString>("library");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "libmythfolio_export_gone.so"
+                                 << "libmythfolio_export_gone.so: cannot open shared object file";
+        QTest::newRow("without the writers") << "libsqlite3.so.0"
+                                             << "undefined symbol: MythfolioExportWriters";
+    }
+    void writersThatCannotBeLoaded()
+    {
+        QFETCH(QString, library);
+        QFETCH(QString, reason);
+        TempMythfolio file;
+        const QString target = mFolder->filePath("Tales.docx");
+        WriteFile(target, "old document");
+        FileDialog::setNextFileName(target);
+        MessageBox::setNextAnswer(true); // replace it
+        QVERIFY(!Export(file.ptr(), [&](const QString& path) {
+            ExportLibrary::Load(library).word(*file.ptr(), "Tales.Mythfolio", path);
+        }));
+        QVERIFY2(MessageBox::lastMessage().startsWith("Export failed: ") &&
+                     MessageBox::lastMessage().contains(reason),
+                 qPrintable(MessageBox::lastMessage()));
+        QCOMPARE(ReadFile(target), QByteArray("old document"));
+        QVERIFY(mStatus.isEmpty());
+        QCOMPARE(Leftovers(), QStringList());
     }
 
     void targetThatCannotBeOverwritten()

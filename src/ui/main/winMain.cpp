@@ -14,7 +14,6 @@
 
 #include <QAbstractButton>
 #include <QEvent>
-#include <QHeaderView>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -40,7 +39,9 @@ QStringList SectionCaptions()
 
 } // namespace
 
-winMain::winMain(QWidget* parent) : QMainWindow(parent)
+winMain::winMain(QWidget* parent) : winMain(parent, ListCreation::AtOnce) {}
+
+winMain::winMain(QWidget* parent, ListCreation lists) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("winMain"));
     setMenuBar(MainMenuBar::instance());
@@ -51,6 +52,8 @@ winMain::winMain(QWidget* parent) : QMainWindow(parent)
     resize(kDesignSize.width(), kDesignSize.height() + menuBar()->sizeHint().height());
     AddMenuHandlers();
     Event_Opening();
+    if (lists == ListCreation::AtOnce)
+        CreateSectionLists();
 }
 
 winMain::~winMain()
@@ -64,7 +67,10 @@ winMain* winMain::instance()
 {
     static QPointer<winMain> window;
     if (!window) {
-        window = new winMain();
+        // Its section lists, hidden until a mythfolio is open, cost the
+        // start as much as the rest of the window: they follow its first
+        // frame, or come at once when a mythfolio is opened before it.
+        window = new winMain(nullptr, ListCreation::AfterFirstFrame);
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
     return window;
@@ -81,7 +87,6 @@ void winMain::CreateControls()
     CreateTabPanel(content);
     CreateStatusAndButtons(content);
     CreateSidebar(content);
-    SetTabOrder();
 }
 
 void winMain::CreateTabPanel(QWidget* content)
@@ -109,10 +114,18 @@ void winMain::CreateTabPanel(QWidget* content)
     static_cast<EdgeLockLayout*>(content->layout())
         ->AddLockedWidget(tabSections, QRect(222, 10, 794, 598),
                           Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    tabSections->setCurrentIndex(0);
+}
 
+void winMain::CreateSectionLists()
+{
+    if (!mSectionLists.isEmpty())
+        return;
     for (const SectionViews::View& view : SectionViews::All())
         this->*view.list = CreateSectionList(view);
-    tabSections->setCurrentIndex(0);
+    SetTabOrder();
+    ConfigureLists();
+    UpdateListVisibility(CurrentSection());
 }
 
 SectionList* winMain::CreateSectionList(const SectionViews::View& view)
@@ -123,7 +136,6 @@ SectionList* winMain::CreateSectionList(const SectionViews::View& view)
     list->setFont(SystemFont(12));
     list->SetColumnWidths(SectionViews::Widths(view));
     pageWidget->layout()->addWidget(list);
-    PaintHeaderContent(list);
     connect(list, &QTreeWidget::itemSelectionChanged, this,
             [this] { RunHandler([this] { DataListSelectionChanged(); }); });
     return list;
@@ -204,6 +216,14 @@ void winMain::CreateSidebar(QWidget* content)
 
 void winMain::FitSidebarRows() { FitListRows(lstSidebar, SystemFont(16, true)); }
 
+bool winMain::event(QEvent* event)
+{
+    // Queued: the frame this paint belongs to reaches the screen first.
+    if (event->type() == QEvent::Paint && mSectionLists.isEmpty())
+        QMetaObject::invokeMethod(this, &winMain::CreateSectionLists, Qt::QueuedConnection);
+    return QMainWindow::event(event);
+}
+
 bool winMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lstSidebar && event->type() == QEvent::Resize)
@@ -240,20 +260,6 @@ void winMain::SetTabOrder()
                                    lstConstant};
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
-}
-
-void winMain::PaintHeaderContent(SectionList* list)
-{
-    // Every header cell: bold text on a light grey band. The bold is the
-    // header's own font, not the style sheet's, so that the style measures a
-    // caption in the font it draws it in and shortens one that does not fit.
-    QHeaderView* header = list->header();
-    QFont bold;
-    bold.setBold(true);
-    header->setFont(bold);
-    header->setStyleSheet(QStringLiteral(
-        "QHeaderView::section { background-color: rgb(224, 224, 224); color: black;"
-        " border: none; border-right: 1px solid rgb(200, 200, 200); padding: 3px 4px; }"));
 }
 
 void winMain::RunHandler(const std::function<void()>& handler)

@@ -39,7 +39,7 @@ public:
     std::unique_ptr<SQLite::Database> mDB; // null while no data file is open
     QString mDefaultTitle;
     qint64 mLastTabIndex = 0;
-    QVector<SectionList*> mSectionLists; // by section number, filled at opening
+    QVector<SectionList*> mSectionLists; // by section number, filled as the lists are created
     QTimer* mTabMonitor = nullptr;
     bool mSidebarUpdating = false;
     bool mTabUpdating = false;
@@ -127,11 +127,17 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    enum class ListCreation { AtOnce, AfterFirstFrame };
+    winMain(QWidget* parent, ListCreation lists);
+
     void CreateControls();
     void CreateTabPanel(QWidget* content);
+    // Creates the sixteen section lists, hidden, unless they are there.
+    void CreateSectionLists();
     SectionList* CreateSectionList(const SectionViews::View& view);
     void CreateStatusAndButtons(QWidget* content);
     QPushButton* CreateButton(QWidget* content, const QString& name, const QString& caption,
@@ -140,7 +146,6 @@ private:
     void CreateSidebar(QWidget* content);
     void FitSidebarRows();
     void SetTabOrder();
-    void PaintHeaderContent(SectionList* list);
     void Event_Opening();
     void Event_Closing();
 
