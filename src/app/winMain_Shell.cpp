@@ -131,4 +131,4 @@ void winMain::UpdateButtons()
     btnOpen->setEnabled(hasRow && section == MythfolioSupport::kOtherFilesSection);
 }
 
-void winMain::SetStatus(const QString& text) { lblStatus->ShowStatus(text); }
+void winMain::SetStatus(const QString& text) { lblStatus->setText(text); }

@@ -71,8 +71,6 @@ QString Ending(const QString& text, int count)
 
 StatusLabel::StatusLabel(QWidget* parent) : QLabel(parent) {}
 
-void StatusLabel::ShowStatus(const QString& text) { setText(text); }
-
 bool StatusLabel::event(QEvent* event)
 {
     // The tooltip says whether the drawing is shortened, which a text set

@@ -17,9 +17,6 @@ class StatusLabel : public QLabel {
 public:
     explicit StatusLabel(QWidget* parent = nullptr);
 
-    // Sets the text, as `setText` does.
-    void ShowStatus(const QString& text);
-
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
