@@ -2,6 +2,7 @@
 #include "ui/about/winAbout.h"
 #include "ui/about/winLicense.h"
 
+#include "support/DesktopRecorder.h"
 #include "support/WindowHarness.h"
 
 #include <QApplication>
@@ -14,16 +15,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace {
+#include <optional>
 
-// Stands in for the browser: records every URL the program hands to the desktop.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void Open(const QUrl& url) { opened << url; }
-};
+namespace {
 
 template <class Window> QList<Window*> OpenWindows()
 {
@@ -68,13 +62,13 @@ class TestHelpWindows : public QObject {
 private slots:
     void init()
     {
-        QDesktopServices::setUrlHandler("https", &mRecorder, "Open");
-        mRecorder.opened.clear();
+        // Stands in for the browser.
+        mRecorder.emplace(QStringLiteral("https"));
     }
 
     void cleanup()
     {
-        QDesktopServices::unsetUrlHandler("https");
+        mRecorder.reset();
         for (winLicense* window : OpenWindows<winLicense>())
             window->close();
         DestroyClosedWindows();
@@ -155,7 +149,7 @@ private slots:
         QVERIFY(label);
         // The link text starts at the label's left edge.
         QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(8, label->height() / 2));
-        QCOMPARE(mRecorder.opened, QList<QUrl>{expected});
+        QCOMPARE(mRecorder->opened, QList<QUrl>{expected});
         QVERIFY(winAbout::instance()->isVisible());
     }
 
@@ -281,7 +275,7 @@ private slots:
     }
 
 private:
-    UrlRecorder mRecorder;
+    std::optional<DesktopRecorder> mRecorder;
 };
 
 QTEST_MAIN(TestHelpWindows)
