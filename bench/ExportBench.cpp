@@ -12,6 +12,7 @@
 #include <SQLiteCpp/Database.h>
 
 #include <QDir>
+#include <QFile>
 
 #include <malloc.h>
 
@@ -51,6 +52,9 @@ ResultRow ExportBench::Measure(const std::string& name, const QString& extension
         const int runs = mFiles.ExportRuns(large);
         measurements.push_back(
             {runs, [=] {
+                 // Each run writes a new file, without the question whether
+                 // to replace the last run's.
+                 QFile::remove(exported);
                  FileDialog::setNextFileName(exported);
                  bool done = false;
                  const double ms =

@@ -57,7 +57,7 @@ void ExportQueryFloor::Run(bool excel, Sink* sink)
         mFloor.StepThrough(queries[index], 0, [sink](sqlite3_stmt* row) { sink->SectionRow(row); });
     }
 
-    mFloor.StepThrough(ProgramStatements::kEntryLinks, 0, [&](sqlite3_stmt* row) {
+    mFloor.StepThrough(ProgramStatements::EntryLinksQuery(), 0, [&](sqlite3_stmt* row) {
         // The source's name stays valid while the target's is looked up in
         // another section's statement; the same section needs a copy.
         const int64_t sourceSection = sqlite3_column_int64(row, 0);

@@ -5,8 +5,8 @@
 #include <vector>
 
 // The SELECTs the program runs for the work the benchmark measures, so that
-// the floors run exactly the same statements. The list loads are the main
-// window's own; the others are written out here.
+// the floors run exactly the same statements. The list loads and the exports'
+// statements are the program's own; the others are written out here.
 namespace ProgramStatements {
 
 struct SectionLoad {
@@ -31,7 +31,7 @@ extern const char* const kCharacterChoices;
 std::vector<std::string> ExportSectionQueries(bool excel);
 extern const char* const kStoryProfileGenre;
 extern const char* const kStoryProfileToneVoice;
-extern const char* const kEntryLinks;
+const std::string& EntryLinksQuery();
 // The display-name look-up of one linked record of a section.
 std::string DisplayNameQuery(int64_t section);
 

@@ -63,7 +63,7 @@ void ExcelExporter::ExportRecordsToExcel(ExcelWorkbook& workbook, const ExportSe
     lxw_worksheet* sheet = AddSheetWithHeader(workbook, SheetName(section), form.columns);
     lxw_row_t row = 1;
     try {
-        SQLite::Statement query(mDB, form.statement.empty() ? section.statement : form.statement);
+        SQLite::Statement query(mDB, SheetStatement(section));
         for (; query.executeStep(); ++row) {
             const QVariantList cells = ReadCells(query, section);
             for (int column = 0; column < cells.size(); ++column) {
@@ -79,6 +79,12 @@ void ExcelExporter::ExportRecordsToExcel(ExcelWorkbook& workbook, const ExportSe
         // A row's cells are read before any is written, so `row` is still free.
         workbook.CellText(sheet, row, 0, QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
     }
+}
+
+std::string ExcelExporter::SheetStatement(const ExportSection& section)
+{
+    const SheetForm form = SheetFormFor(section);
+    return form.statement.empty() ? section.statement : form.statement;
 }
 
 ExcelExporter::SheetForm ExcelExporter::SheetFormFor(const ExportSection& section)

@@ -26,6 +26,9 @@ public:
     // exception for "Export failed: ".
     void Write(const QString& path);
 
+    // The statement whose rows a section's sheet shows.
+    static std::string SheetStatement(const ExportSection& section);
+
 private:
     struct SheetColumn {
         QString caption;
