@@ -52,6 +52,17 @@ class TestExportCommand : public QObject {
         return done;
     }
 
+    // Tales.docx holds an old document, which the person chooses and agrees
+    // to replace.
+    QString ReplaceAnOldDocument()
+    {
+        const QString target = mFolder->filePath("Tales.docx");
+        WriteFile(target, "old document");
+        FileDialog::setNextFileName(target);
+        MessageBox::setNextAnswer(true);
+        return target;
+    }
+
     QStringList Leftovers() const
     {
         return QDir(mTemp->path())
@@ -153,10 +164,7 @@ private slots:
     {
         QFETCH(int, failure);
         TempMythfolio file;
-        const QString target = mFolder->filePath("Tales.docx");
-        WriteFile(target, "old document");
-        FileDialog::setNextFileName(target);
-        MessageBox::setNextAnswer(true); // replace it
+        const QString target = ReplaceAnOldDocument();
         QVERIFY(!Export(file.ptr(), [failure](const QString& path) {
             switch (failure) {
             case 0:
@@ -182,10 +190,7 @@ private slots:
     void writerThatWritesNothingIsAFailure()
     {
         TempMythfolio file;
-        const QString target = mFolder->filePath("Tales.docx");
-        WriteFile(target, "old document");
-        FileDialog::setNextFileName(target);
-        MessageBox::setNextAnswer(true); // replace it
+        const QString target = ReplaceAnOldDocument();
         QVERIFY(!Export(file.ptr(), [](const QString&) {}));
         QVERIFY(MessageBox::lastMessage().startsWith("Export failed: "));
         QCOMPARE(ReadFile(target), QByteArray("old document"));
@@ -208,10 +213,7 @@ private slots:
         QFETCH(QString, library);
         QFETCH(QString, reason);
         TempMythfolio file;
-        const QString target = mFolder->filePath("Tales.docx");
-        WriteFile(target, "old document");
-        FileDialog::setNextFileName(target);
-        MessageBox::setNextAnswer(true); // replace it
+        const QString target = ReplaceAnOldDocument();
         QVERIFY(!Export(file.ptr(), [&](const QString& path) {
             ExportLibrary::Load(library).word(*file.ptr(), "Tales.Mythfolio", path);
         }));
