@@ -69,7 +69,12 @@ QString Ending(const QString& text, int count)
 
 } // namespace
 
-StatusLabel::StatusLabel(QWidget* parent) : QLabel(parent) {}
+StatusLabel::StatusLabel(QWidget* parent) : QLabel(parent)
+{
+    // It draws its text as plain text, a path with a "<" in it included, and
+    // says so to whatever else reads the label's text.
+    setTextFormat(Qt::PlainText);
+}
 
 bool StatusLabel::event(QEvent* event)
 {

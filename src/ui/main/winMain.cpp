@@ -150,7 +150,6 @@ void winMain::CreateStatusAndButtons(QWidget* content)
     palette.setColor(QPalette::WindowText, Qt::black);
     lblStatus->setPalette(palette);
     lblStatus->setFont(SystemFont(12, true));
-    lblStatus->setTextFormat(Qt::PlainText);
     lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblStatus->setFocusPolicy(Qt::NoFocus);
     layout->AddLockedWidget(lblStatus, QRect(10, 620, 438, 40),
