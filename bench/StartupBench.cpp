@@ -1,6 +1,7 @@
 #include "StartupBench.h"
 
 #include "PrivateDisplay.h"
+#include "startup/FrameReport.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -24,14 +24,6 @@ extern char** environ;
 namespace {
 
 constexpr double kMaxRatio = 1.25;
-// The descriptor the first-frame hook reports on, and its report
-// (startup/FirstFrameSignal.cpp).
-constexpr int kFrameDescriptor = 3;
-struct FrameReport {
-    std::int64_t nanoseconds;
-    std::int32_t width;
-    std::int32_t height;
-};
 constexpr int kFrameTimeoutMilliseconds = 60000;
 
 long long MonotonicNanoseconds()
@@ -74,13 +66,13 @@ std::string PlatformNote(const PrivateDisplay& display)
 
 // What the hook reported, or a moment of 0 when the program ended or timed
 // out without a first frame.
-FrameReport ReadFrameReport(int descriptor)
+FirstFrame::Report ReadFrameReport(int descriptor)
 {
     pollfd ready{descriptor, POLLIN, 0};
-    FrameReport report{};
+    FirstFrame::Report report{};
     if (poll(&ready, 1, kFrameTimeoutMilliseconds) <= 0 ||
         read(descriptor, &report, sizeof report) != sizeof report)
-        return FrameReport{};
+        return FirstFrame::Report{};
     return report;
 }
 
@@ -103,7 +95,7 @@ double StartOnce(const Start& start, char* const* environment, std::string* show
         throw std::system_error(errno, std::generic_category(), "no pipe");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, frame[1], kFrameDescriptor);
+    posix_spawn_file_actions_adddup2(&actions, frame[1], FirstFrame::kDescriptor);
     // Qt's warnings about the session would drown the table.
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
@@ -120,7 +112,7 @@ double StartOnce(const Start& start, char* const* environment, std::string* show
         throw std::system_error(failure, std::generic_category(),
                                 std::string("cannot start ") + program);
     }
-    const FrameReport shown = ReadFrameReport(frame[0]);
+    const FirstFrame::Report shown = ReadFrameReport(frame[0]);
     close(frame[0]);
     kill(started, SIGTERM);
     int status = 0;

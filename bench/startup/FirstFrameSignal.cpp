@@ -3,9 +3,11 @@
 // through QBackingStore::flush, which hands the drawn pixels to the window
 // system; this replaces it with one that calls Qt's own and, after the first
 // frame of a main window, writes the moment (CLOCK_MONOTONIC, in nanoseconds)
-// and the window's size to the pipe on descriptor 3. The program itself runs
+// and the window's size to the benchmark (FrameReport.h). The program runs
 // as it ships: nothing of it is changed, and it reads no setting of the
 // benchmark's.
+#include "FrameReport.h"
+
 #include <QBackingStore>
 #include <QWindow>
 
@@ -13,19 +15,10 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-
-// The same number and record as in StartupBench.cpp.
-constexpr int kFrameDescriptor = 3;
-struct FrameReport {
-    std::int64_t nanoseconds;
-    std::int32_t width;
-    std::int32_t height;
-};
 
 using Flush = void (*)(QBackingStore*, const QRegion&, QWindow*, const QPoint&);
 
@@ -44,11 +37,11 @@ void ReportFrame(const QWindow* window)
 {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    const FrameReport report{now.tv_sec * 1000000000LL + now.tv_nsec, window->width(),
-                             window->height()};
-    if (write(kFrameDescriptor, &report, sizeof report) != sizeof report)
+    const FirstFrame::Report report{now.tv_sec * 1000000000LL + now.tv_nsec, window->width(),
+                                    window->height()};
+    if (write(FirstFrame::kDescriptor, &report, sizeof report) != sizeof report)
         std::perror("first frame not reported");
-    close(kFrameDescriptor);
+    close(FirstFrame::kDescriptor);
 }
 
 } // namespace
