@@ -33,32 +33,6 @@ struct MenuExport {
     ExportWriters::Writer ExportWriters::*write;
 };
 
-const MenuExport& WordMenuExport()
-{
-    static const MenuExport word{{QStringLiteral("Export Mythfolio to Word"),
-                                  QStringLiteral(".docx"), FileTypeGroup1::Docx(),
-                                  QStringLiteral("Exported to Word: ")},
-                                 &ExportWriters::word};
-    return word;
-}
-
-const MenuExport& ExcelMenuExport()
-{
-    static const MenuExport excel{{QStringLiteral("Export Mythfolio to Excel"),
-                                   QStringLiteral(".xlsx"), FileTypeGroup1::Xlsx(),
-                                   QStringLiteral("Exported to Excel: ")},
-                                  &ExportWriters::excel};
-    return excel;
-}
-
-const MenuExport& PdfMenuExport()
-{
-    static const MenuExport pdf{{QStringLiteral("Export Mythfolio to PDF"), QStringLiteral(".pdf"),
-                                 FileTypeGroup1::Pdf(), QStringLiteral("Exported to PDF: ")},
-                                &ExportWriters::pdf};
-    return pdf;
-}
-
 bool RunMenuExport(SQLite::Database* db, const QString& dataFilePath, const MenuExport& menuExport,
                    const StatusSink& setStatus)
 {
@@ -77,18 +51,29 @@ bool RunMenuExport(SQLite::Database* db, const QString& dataFilePath, const Menu
 
 bool WordExport::Run(SQLite::Database* db, const QString& dataFilePath, const StatusSink& setStatus)
 {
-    return RunMenuExport(db, dataFilePath, WordMenuExport(), setStatus);
+    static const MenuExport word{{QStringLiteral("Export Mythfolio to Word"),
+                                  QStringLiteral(".docx"), FileTypeGroup1::Docx(),
+                                  QStringLiteral("Exported to Word: ")},
+                                 &ExportWriters::word};
+    return RunMenuExport(db, dataFilePath, word, setStatus);
 }
 
 bool ExcelExport::Run(SQLite::Database* db, const QString& dataFilePath,
                       const StatusSink& setStatus)
 {
-    return RunMenuExport(db, dataFilePath, ExcelMenuExport(), setStatus);
+    static const MenuExport excel{{QStringLiteral("Export Mythfolio to Excel"),
+                                   QStringLiteral(".xlsx"), FileTypeGroup1::Xlsx(),
+                                   QStringLiteral("Exported to Excel: ")},
+                                  &ExportWriters::excel};
+    return RunMenuExport(db, dataFilePath, excel, setStatus);
 }
 
 bool PdfExport::Run(SQLite::Database* db, const QString& dataFilePath, const StatusSink& setStatus)
 {
-    return RunMenuExport(db, dataFilePath, PdfMenuExport(), setStatus);
+    static const MenuExport pdf{{QStringLiteral("Export Mythfolio to PDF"), QStringLiteral(".pdf"),
+                                 FileTypeGroup1::Pdf(), QStringLiteral("Exported to PDF: ")},
+                                &ExportWriters::pdf};
+    return RunMenuExport(db, dataFilePath, pdf, setStatus);
 }
 
 void PlaceExportedFile(const QString& source, const QString& target)
