@@ -49,24 +49,24 @@ private slots:
 
     void captionsAtTheDesignWidths_data()
     {
+        // Whether a caption fits its design width depends on the system's
+        // font: each is drawn within its column, whole or with an ellipsis.
         QTest::addColumn<int>("section");
         QTest::addColumn<int>("column");
-        QTest::addColumn<bool>("shortened");
-        QTest::newRow("Physical Description") << 2 << 3 << true;
-        QTest::newRow("Question / Lens") << 9 << 2 << true;
-        QTest::newRow("Anchor / Usage") << 10 << 2 << true;
-        QTest::newRow("Power / Influence") << 11 << 2 << true;
-        QTest::newRow("Mechanic / Scope") << 13 << 2 << true;
-        QTest::newRow("Home World") << 2 << 2 << false;
-        QTest::newRow("Story Role") << 14 << 2 << false;
-        QTest::newRow("Subcategory") << 9 << 1 << false;
-        QTest::newRow("Lore Summary") << 0 << 2 << false;
+        QTest::newRow("Physical Description") << 2 << 3;
+        QTest::newRow("Question / Lens") << 9 << 2;
+        QTest::newRow("Anchor / Usage") << 10 << 2;
+        QTest::newRow("Power / Influence") << 11 << 2;
+        QTest::newRow("Mechanic / Scope") << 13 << 2;
+        QTest::newRow("Home World") << 2 << 2;
+        QTest::newRow("Story Role") << 14 << 2;
+        QTest::newRow("Subcategory") << 9 << 1;
+        QTest::newRow("Lore Summary") << 0 << 2;
     }
     void captionsAtTheDesignWidths()
     {
         QFETCH(int, section);
         QFETCH(int, column);
-        QFETCH(bool, shortened);
         TempMythfolio file;
         auto window = NewMainWindow();
         LoadThroughMenu(*window, file.path());
@@ -86,13 +86,12 @@ private slots:
         const int left = header->sectionViewportPosition(column);
         QVERIFY2(run.box.left() >= left && run.box.right() <= left + header->sectionSize(column),
                  qPrintable(run.text));
-        if (shortened) {
+        if (run.text == caption) {
+            QCOMPARE(ToolTipOver(header, column), QString());
+        } else {
             QVERIFY2(run.text.endsWith(kEllipsis), qPrintable(run.text));
             QVERIFY2(caption.startsWith(run.text.chopped(1)), qPrintable(run.text));
             QCOMPARE(ToolTipOver(header, column), caption);
-        } else {
-            QCOMPARE(run.text, caption);
-            QCOMPARE(ToolTipOver(header, column), QString());
         }
     }
 
@@ -106,10 +105,19 @@ private slots:
         ChooseSection(*window, 2);
         QHeaderView* header = window->lstCharacters->header();
         QTRY_VERIFY(header->isVisible());
+
+        // As a person drags the column's right edge: too narrow for the
+        // caption in any font, then far wider than it needs.
+        const int designWidth = header->sectionSize(3);
+        header->resizeSection(3, 60);
+        const QList<DrawnText::Run> narrow = DrawnIn(header, 3);
+        QCOMPARE(narrow.size(), 1);
+        QVERIFY2(narrow.first().text.endsWith(kEllipsis), qPrintable(narrow.first().text));
+        QVERIFY2(narrow.first().box.right() <= header->sectionViewportPosition(3) + 60,
+                 qPrintable(narrow.first().text));
         QCOMPARE(ToolTipOver(header, 3), QString("Physical Description"));
 
-        // As a person drags the column's right edge.
-        header->resizeSection(3, header->sectionSize(3) + 120);
+        header->resizeSection(3, designWidth + 120);
         const QList<DrawnText::Run> runs = DrawnIn(header, 3);
         QCOMPARE(runs.size(), 1);
         QCOMPARE(runs.first().text, QString("Physical Description"));
