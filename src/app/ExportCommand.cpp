@@ -1,24 +1,17 @@
 #include "app/ExportCommand.h"
 
 #include "app/ExportLibrary.h"
+#include "app/ExportWorkFolder.h"
+#include "app/OverwriteRefused.h"
 #include "data/CurrentFile.h"
 #include "data/FileTypeGroup1.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryDir>
 
 namespace {
-
-// The old file at the target could be neither replaced nor written.
-class OverwriteRefused : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Whether two paths name one existing file (through links too).
 bool IsSameFile(const QString& a, const QString& b)
@@ -33,18 +26,49 @@ struct MenuExport {
     ExportWriters::Writer ExportWriters::*write;
 };
 
+// The writer's report as the export protocol takes a failure.
+void ThrowFailure(const ExportReport& report)
+{
+    switch (report.outcome) {
+    case ExportReport::Outcome::Written:
+        return;
+    case ExportReport::Outcome::Refused:
+        throw ExportRefused(report.message.toStdString());
+    case ExportReport::Outcome::Failed:
+        throw std::runtime_error(report.message.toStdString());
+    }
+}
+
+// What the writer is told of a workbook whose longest texts were cut.
+QString CutCellsNotice(int cutCells)
+{
+    return (cutCells == 1 ? QStringLiteral("1 cell of the workbook held a text longer than "
+                                           "32,767 characters, the most an Excel cell can hold, "
+                                           "and was cut to that length.")
+                          : QStringLiteral("%1 cells of the workbook held a text longer than "
+                                           "32,767 characters, the most an Excel cell can hold, "
+                                           "and were cut to that length.")
+                                .arg(cutCells)) +
+           QStringLiteral(" The Word and PDF exports hold the whole texts.");
+}
+
 bool RunMenuExport(SQLite::Database* db, const QString& dataFilePath, const MenuExport& menuExport,
                    const StatusSink& setStatus)
 {
-    return RunExport(
+    ExportReport report;
+    const bool written = RunExport(
         db, dataFilePath, menuExport.command,
-        [&](const QString& temporaryPath) {
+        [&](const QString& workPath) {
             // Loaded here, so that a library that cannot be loaded fails
             // this export like any other failure of its writer.
             const ExportWriters::Writer write = ExportLibrary::Writers().*menuExport.write;
-            write(*db, CurrentFile::DisplayName(dataFilePath), temporaryPath);
+            report = write(*db, CurrentFile::DisplayName(dataFilePath), workPath);
+            ThrowFailure(report);
         },
         setStatus);
+    if (written && report.cutCells > 0)
+        MessageBox::Show(CutCellsNotice(report.cutCells));
+    return written;
 }
 
 } // namespace
@@ -76,37 +100,6 @@ bool PdfExport::Run(SQLite::Database* db, const QString& dataFilePath, const Sta
     return RunMenuExport(db, dataFilePath, pdf, setStatus);
 }
 
-void PlaceExportedFile(const QString& source, const QString& target)
-{
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        throw std::runtime_error(in.errorString().toStdString());
-
-    const bool replacing = QFileInfo::exists(target);
-    auto fail = [&](const QString& message) -> void {
-        if (replacing)
-            throw OverwriteRefused(message.toStdString());
-        throw std::runtime_error(message.toStdString());
-    };
-
-    QSaveFile out(target);
-    out.setDirectWriteFallback(true);
-    if (!out.open(QIODevice::WriteOnly))
-        fail(out.errorString());
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(1 << 20);
-        if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
-            throw std::runtime_error(in.errorString().toStdString());
-        if (out.write(chunk) != chunk.size()) {
-            const QString message = out.errorString();
-            out.cancelWriting();
-            fail(message);
-        }
-    }
-    if (!out.commit())
-        fail(out.errorString());
-}
-
 bool RunExport(SQLite::Database* db, const QString& dataFilePath, const ExportCommand& command,
                const std::function<void(const QString&)>& write, const StatusSink& setStatus)
 {
@@ -129,14 +122,11 @@ bool RunExport(SQLite::Database* db, const QString& dataFilePath, const ExportCo
     }
 
     try {
-        // The document is built aside and put in place only when complete, so
-        // a failure never costs the writer the previous export.
-        QTemporaryDir work;
-        if (!work.isValid())
-            throw std::runtime_error(work.errorString().toStdString());
-        const QString temporary = work.filePath(QStringLiteral("export") + command.extension);
-        write(temporary);
-        PlaceExportedFile(temporary, target);
+        // The document is built beside the target and put in place only when
+        // complete, so a failure never costs the writer the previous export.
+        ExportWorkFolder work(target);
+        write(work.DocumentPath());
+        work.Commit();
         setStatus(command.successPrefix + QDir::toNativeSeparators(target));
         return true;
     } catch (const ExportRefused& e) {

@@ -36,15 +36,11 @@ bool Run(SQLite::Database* db, const QString& dataFilePath, const StatusSink& se
 
 // Runs one export the way every export of the File menu runs: refuses
 // without an open mythfolio, asks for the target, has `write` produce the
-// complete document in a temporary file, and only then replaces the target
-// with it. A failure leaves any old file at the target as it was, removes the
-// temporary file, leaves the status line alone and is shown in a message box.
-// Returns true when the target holds the new document.
+// complete document at the path it is given, beside the target, and only
+// then puts it in place of the target. A failure leaves any old file at the
+// target as it was, removes what the export wrote, leaves the status line
+// alone and is shown in a message box. Returns true when the target holds
+// the new document.
 bool RunExport(SQLite::Database* db, const QString& dataFilePath, const ExportCommand& command,
-               const std::function<void(const QString& temporaryPath)>& write,
+               const std::function<void(const QString& workPath)>& write,
                const StatusSink& setStatus);
-
-// Replaces `target` with the bytes of `source` through QSaveFile (falling back
-// to writing the target in place where its folder allows no new file).
-// Throws std::runtime_error with the message the export shows.
-void PlaceExportedFile(const QString& source, const QString& target);

@@ -5,8 +5,8 @@
 
 #include <dlfcn.h>
 
+#include <cstring>
 #include <stdexcept>
-#include <string>
 
 namespace ExportLibrary {
 
@@ -15,38 +15,42 @@ namespace {
 // Built beside the program's executable.
 const char* const kFileName = "libmythfolio_export.so";
 
-// Never closed: the writers' exceptions and static objects live in it.
-void* OpenLibrary(const QString& fileName)
+[[noreturn]] void RefuseLibrary(void* library, const QString& why)
 {
-    const QByteArray name = QFile::encodeName(fileName);
-    if (void* loaded = dlopen(name.constData(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD))
-        return loaded;
-    // By its full name beside the executable, whatever the library search
-    // path holds.
-    const QByteArray path =
-        QFile::encodeName(QCoreApplication::applicationDirPath() + QLatin1Char('/') + fileName);
-    if (void* loaded = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL))
-        return loaded;
-    throw std::runtime_error(dlerror());
+    dlclose(library);
+    throw std::runtime_error(why.toStdString());
 }
 
 } // namespace
 
-const ExportWriters& Load(const QString& fileName)
+const ExportWriters& Load(const QString& path)
 {
-    using Entry = const ExportWriters* (*)();
-    const auto entry =
-        reinterpret_cast<Entry>(dlsym(OpenLibrary(fileName), "MythfolioExportWriters"));
-    if (!entry)
+    void* library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!library)
         throw std::runtime_error(dlerror());
-    return *entry();
+    // The entry is data, so that a library of another build is told by its
+    // build before any of its functions runs.
+    const auto* writers =
+        static_cast<const ExportWriters*>(dlsym(library, "MythfolioExportLibrary"));
+    const QString refused =
+        QStringLiteral("%1 is not the export library of this build of the program").arg(path);
+    if (!writers)
+        RefuseLibrary(library, refused + QLatin1Char('.'));
+    if (std::strcmp(writers->build, MYTHFOLIO_BUILD_ID) != 0)
+        RefuseLibrary(library, refused + QStringLiteral(" (it belongs to build %1, the program "
+                                                        "to build %2).")
+                                             .arg(QString::fromUtf8(writers->build),
+                                                  QStringLiteral(MYTHFOLIO_BUILD_ID)));
+    // Kept loaded: the writers' static objects live in it.
+    return *writers;
 }
 
 const ExportWriters& Writers()
 {
     static const ExportWriters* writers = nullptr;
     if (!writers)
-        writers = &Load(QString::fromLatin1(kFileName));
+        writers = &Load(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                        QLatin1String(kFileName));
     return *writers;
 }
 

@@ -8,13 +8,13 @@
 // program then loads none of the libraries only an export needs.
 namespace ExportLibrary {
 
-// The writers of the library `fileName`: the one already in the process
-// where it is linked in (as into the tests), otherwise the one beside the
-// executable, loaded now and kept. Throws std::runtime_error, with the
-// loader's reason, where it cannot be loaded.
-const ExportWriters& Load(const QString& fileName);
+// The writers of the library at `path`, loaded now and kept. Throws
+// std::runtime_error, with the reason, where it cannot be loaded or belongs
+// to another build of the program; such a library is not called.
+const ExportWriters& Load(const QString& path);
 
-// The writers of the library the program ships with.
+// The writers of the library beside the program's executable, loaded on the
+// first call that succeeds.
 const ExportWriters& Writers();
 
 } // namespace ExportLibrary

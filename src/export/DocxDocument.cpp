@@ -15,7 +15,8 @@ DocxException BodyFailure(const QFile& body)
 
 } // namespace
 
-DocxDocument::DocxDocument()
+DocxDocument::DocxDocument(const QString& workFolder)
+    : mBody(workFolder + QStringLiteral("/document-XXXXXX.xml"))
 {
     mStyles.push_back({QStringLiteral("Normal"), QStringLiteral("Normal")});
     // The body of a large mythfolio runs to hundreds of megabytes of XML: it

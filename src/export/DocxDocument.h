@@ -4,6 +4,7 @@
 #include "export/DocxParagraphStyle.h"
 #include "export/DocxSection.h"
 
+#include <QDir>
 #include <QString>
 #include <QTemporaryFile>
 #include <QXmlStreamWriter>
@@ -17,14 +18,16 @@
 //
 // The body is streamed: only the last appended paragraph is held, and it can
 // be changed (style, alignment, runs, their formatting) until the next
-// AppendParagraph or Save writes it to a temporary file and drops it. Styles
+// AppendParagraph or Save writes it to a temporary file in the work folder
+// and drops it. Styles
 // and the page set-up stay in memory and are written by Save, so a mythfolio
 // of any size costs the same memory. Failures of the temporary file throw
 // DocxException.
 class DocxDocument {
 public:
-    // Throws DocxException when the temporary file for the body cannot be made.
-    DocxDocument();
+    // Throws DocxException when the temporary file for the body cannot be
+    // made in `workFolder`.
+    explicit DocxDocument(const QString& workFolder = QDir::tempPath());
 
     // Null once Save has written the page set-up into the body.
     DocxSection* DefaultSection();

@@ -27,7 +27,7 @@ bool IsZipWorkAreaAvailable(const QString& folder)
 
 ExcelExporter::ExcelExporter(SQLite::Database& db) : mDB(db) {}
 
-void ExcelExporter::Write(const QString& path)
+int ExcelExporter::Write(const QString& path)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!IsZipWorkAreaAvailable(folder))
@@ -36,6 +36,7 @@ void ExcelExporter::Write(const QString& path)
     ExcelWorkbook workbook(path, folder);
     WriteWorkbook(workbook);
     workbook.Close();
+    return workbook.CutCells();
 }
 
 void ExcelExporter::WriteWorkbook(ExcelWorkbook& workbook)

@@ -22,9 +22,10 @@ class ExcelExporter {
 public:
     explicit ExcelExporter(SQLite::Database& db);
 
+    // Returns how many cells hold a text cut to the most a cell can hold.
     // Throws ExportRefused for the failures shown as they are, and any other
     // exception for "Export failed: ".
-    void Write(const QString& path);
+    int Write(const QString& path);
 
     // The statement whose rows a section's sheet shows.
     static std::string SheetStatement(const ExportSection& section);

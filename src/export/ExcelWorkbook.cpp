@@ -65,9 +65,10 @@ bool IsPlainCellText(const QString& text)
 // forbids (and a surrogate without its pair) would make the workbook
 // unreadable, so they are left out. The text is cut to what a cell can hold,
 // counted as Excel counts it, without splitting a surrogate pair, and also
-// as the library counts what it is given.
-QString CellSafeText(const QString& text)
+// as the library counts what it is given; `cut` tells whether it was.
+QString CellSafeText(const QString& text, bool& cut)
 {
+    cut = false;
     if (IsPlainCellText(text))
         return text;
     const QString literalUnderscore = QStringLiteral("_x005F_");
@@ -86,8 +87,10 @@ QString CellSafeText(const QString& text)
         const int units = pair ? 2 : 1;
         const int characters = escaped ? int(literalUnderscore.size()) : 1;
         if (shown + units > ExcelWorkbook::kMaxCellText ||
-            written + characters > ExcelWorkbook::kMaxCellText)
+            written + characters > ExcelWorkbook::kMaxCellText) {
+            cut = true;
             break;
+        }
         cell += escaped ? literalUnderscore : text.mid(at, units);
         shown += units;
         written += characters;
@@ -138,7 +141,10 @@ lxw_format* ExcelWorkbook::AddHeaderFormat()
 void ExcelWorkbook::CellText(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column,
                              const QString& text, lxw_format* format)
 {
-    const QByteArray utf8 = CellSafeText(text).toUtf8();
+    bool cut = false;
+    const QByteArray utf8 = CellSafeText(text, cut).toUtf8();
+    if (cut)
+        ++mCutCells;
     // The library drops an empty text without a format, which would leave a
     // hole in the row; with the plain format it stays as an empty cell.
     if (utf8.isEmpty() && !format)

@@ -31,6 +31,9 @@ public:
     // Writes the finished workbook to its file.
     void Close();
 
+    // How many texts were cut to the most a cell can hold.
+    int CutCells() const { return mCutCells; }
+
 private:
     // A format with nothing set: the file shows no style for it, but the
     // library keeps a cell that carries it even when the cell is empty.
@@ -38,4 +41,5 @@ private:
 
     lxw_workbook* mWorkbook = nullptr;
     lxw_format* mPlainFormat = nullptr;
+    int mCutCells = 0;
 };

@@ -8,6 +8,8 @@
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <QFileInfo>
+
 namespace {
 
 constexpr int kTitleSize = 26;
@@ -23,7 +25,8 @@ WordExporter::WordExporter(SQLite::Database& db, const QString& displayName)
 
 void WordExporter::ExportToWord(const QString& path)
 {
-    DocxDocument document;
+    // The body waits beside the document, where the export works.
+    DocxDocument document(QFileInfo(path).absolutePath());
     WriteDocument(document);
     document.Save(path);
 }

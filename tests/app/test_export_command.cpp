@@ -11,6 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <stdexcept>
 
 namespace {
@@ -66,6 +70,13 @@ class TestExportCommand : public QObject {
     QStringList Leftovers() const
     {
         return QDir(mTemp->path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+    // What the person sees in the folder of the target.
+    QStringList Folder() const
+    {
+        return QDir(mFolder->path())
             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
 
@@ -131,22 +142,119 @@ private slots:
         QFETCH(bool, oldFile);
         TempMythfolio file;
         const QString target = mFolder->filePath("Tales.docx");
+        const QFile::Permissions kept = QFile::ReadOwner | QFile::WriteOwner;
         if (oldFile) {
             WriteFile(target, "old document");
+            QVERIFY(QFile::setPermissions(target, kept));
             MessageBox::setNextAnswer(true); // replace it
         }
         FileDialog::setNextFileName(target);
-        QVERIFY(Export(file.ptr(), [](const QString& path) { WriteFile(path, "new"); }));
+        QStringList folderWhileWriting;
+        QByteArray targetWhileWriting;
+        QVERIFY(Export(file.ptr(), [&](const QString& path) {
+            WriteFile(path, "new");
+            folderWhileWriting = Folder();
+            targetWhileWriting = ReadFile(target);
+        }));
 
+        // The document is built beside the target, under a name that says
+        // it is unfinished, while the old one stays whole.
+        QCOMPARE(folderWhileWriting, oldFile ? QStringList({"Tales.docx", "Tales.docx.unfinished"})
+                                             : QStringList({"Tales.docx.unfinished"}));
+        QCOMPARE(targetWhileWriting,
+                 oldFile ? QByteArray("old document") : QByteArray("<missing>"));
         QCOMPARE(ReadFile(target), QByteArray("new"));
-        QVERIFY(mWrittenTo.first() != target);
-        QVERIFY(mWrittenTo.first().startsWith(mTemp->path()));
+        if (oldFile)
+            QCOMPARE(QFile::permissions(target) & QFile::Permissions(0x7077), kept);
         QCOMPARE(mStatus, QStringList({"Exported to Word: " + QDir::toNativeSeparators(target)}));
         QCOMPARE(MessageBox::shownMessages(),
                  oldFile ? QStringList{kReplaceQuestion} : QStringList());
         QCOMPARE(Leftovers(), QStringList());
-        QCOMPARE(QDir(mFolder->path()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList({"Tales.docx"}));
+        QCOMPARE(Folder(), QStringList({"Tales.docx"}));
+    }
+
+    // A link at the target is kept: the file it points to gets the export.
+    void linkedTargetKeepsItsLink()
+    {
+        TempMythfolio file;
+        const QString real = mTemp->filePath("Tales.docx");
+        WriteFile(real, "old document");
+        const QString target = mFolder->filePath("Tales.docx");
+        QVERIFY(QFile::link(real, target));
+        FileDialog::setNextFileName(target);
+        MessageBox::setNextAnswer(true); // replace it
+        QVERIFY(Export(file.ptr(), [](const QString& path) { WriteFile(path, "new"); }));
+        QCOMPARE(QFileInfo(target).symLinkTarget(), real);
+        QCOMPARE(ReadFile(real), QByteArray("new"));
+        QCOMPARE(Leftovers(), QStringList({"Tales.docx"}));
+        QCOMPARE(Folder(), QStringList({"Tales.docx"}));
+    }
+
+    // What an export that was killed left beside its target goes with the
+    // next export to it.
+    void killedExportsLeftoversAreRemoved()
+    {
+        TempMythfolio file;
+        const QString target = ReplaceAnOldDocument();
+        const QString left = mFolder->filePath("Tales.docx.unfinished");
+        QVERIFY(QDir().mkpath(left + "/inner"));
+        WriteFile(left + "/Tales.docx", "half a document");
+        WriteFile(left + "/Tales.docx.Ab12Cd", "half a zip");
+        WriteFile(left + "/inner/part", "part");
+        QVERIFY(Export(file.ptr(), [](const QString& path) { WriteFile(path, "new"); }));
+        QCOMPARE(ReadFile(target), QByteArray("new"));
+        QCOMPARE(Folder(), QStringList({"Tales.docx"}));
+    }
+
+    // An export to the same file that is still running, in another window
+    // of the program, keeps its work; this one is refused.
+    void runningExportIsLeftAlone()
+    {
+        TempMythfolio file;
+        const QString target = ReplaceAnOldDocument();
+        const QString running = mFolder->filePath("Tales.docx.unfinished");
+        QVERIFY(QDir().mkdir(running));
+        WriteFile(running + "/Tales.docx", "being written");
+        const int lock = ::open(QFile::encodeName(running).constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(lock >= 0);
+        QCOMPARE(::flock(lock, LOCK_EX | LOCK_NB), 0);
+        const bool done = Export(file.ptr(), [](const QString& path) { WriteFile(path, "new"); });
+        ::close(lock);
+        QVERIFY(!done);
+        QCOMPARE(MessageBox::lastMessage(), "Export failed: " + QDir::toNativeSeparators(target) +
+                                                ": another export to this file is under way");
+        QCOMPARE(ReadFile(target), QByteArray("old document"));
+        QCOMPARE(ReadFile(running + "/Tales.docx"), QByteArray("being written"));
+        QVERIFY(mWrittenTo.isEmpty());
+    }
+
+    // A file or a link under the work folder's name is not the export's to
+    // remove.
+    void workNameTakenByAnotherFile_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("a file") << false;
+        QTest::newRow("a link to a folder") << true;
+    }
+    void workNameTakenByAnotherFile()
+    {
+        QFETCH(bool, link);
+        TempMythfolio file;
+        const QString target = ReplaceAnOldDocument();
+        const QString taken = mFolder->filePath("Tales.docx.unfinished");
+        WriteFile(mTemp->filePath("notes.txt"), "notes");
+        if (link)
+            QVERIFY(QFile::link(mTemp->path(), taken));
+        else
+            WriteFile(taken, "notes");
+        QVERIFY(!Export(file.ptr(), [](const QString& path) { WriteFile(path, "new"); }));
+        QVERIFY2(MessageBox::lastMessage().startsWith("Error: Can not overwrite the file. " +
+                                                      QDir::toNativeSeparators(target) + ": "),
+                 qPrintable(MessageBox::lastMessage()));
+        QCOMPARE(ReadFile(target), QByteArray("old document"));
+        QCOMPARE(ReadFile(mTemp->filePath("notes.txt")), QByteArray("notes"));
+        QVERIFY(QFileInfo(taken).isSymLink() == link);
+        QVERIFY(mWrittenTo.isEmpty());
     }
 
     // Whatever goes wrong while the document is built, the old file stays as
@@ -183,8 +291,7 @@ private slots:
         QCOMPARE(ReadFile(target), QByteArray("old document"));
         QVERIFY(mStatus.isEmpty());
         QCOMPARE(Leftovers(), QStringList());
-        QCOMPARE(QDir(mFolder->path()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList({"Tales.docx"}));
+        QCOMPARE(Folder(), QStringList({"Tales.docx"}));
     }
 
     void writerThatWritesNothingIsAFailure()
@@ -195,6 +302,7 @@ private slots:
         QVERIFY(MessageBox::lastMessage().startsWith("Export failed: "));
         QCOMPARE(ReadFile(target), QByteArray("old document"));
         QVERIFY(mStatus.isEmpty());
+        QCOMPARE(Folder(), QStringList({"Tales.docx"}));
     }
 
     // The writers live in a library loaded on the first export: one that is
@@ -203,10 +311,13 @@ private slots:
     {
         QTest::addColumn<QString>("library");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << "libmythfolio_export_gone.so"
-                                 << "libmythfolio_export_gone.so: cannot open shared object file";
-        QTest::newRow("without the writers") << "libsqlite3.so.0"
-                                             << "undefined symbol: MythfolioExportWriters";
+        QTest::newRow("missing") << "/nowhere/libmythfolio_export.so"
+                                 << "/nowhere/libmythfolio_export.so: cannot open shared object "
+                                    "file";
+        QTest::newRow("of another build")
+            << FOREIGN_EXPORT_OTHER
+            << QString(FOREIGN_EXPORT_OTHER) +
+                   " is not the export library of this build of the program";
     }
     void writersThatCannotBeLoaded()
     {
@@ -223,6 +334,7 @@ private slots:
         QCOMPARE(ReadFile(target), QByteArray("old document"));
         QVERIFY(mStatus.isEmpty());
         QCOMPARE(Leftovers(), QStringList());
+        QCOMPARE(Folder(), QStringList({"Tales.docx"}));
     }
 
     void targetThatCannotBeOverwritten()
@@ -270,8 +382,8 @@ private slots:
         const QString target = mFolder->filePath("gone/Tales.docx");
         FileDialog::setNextFileName(target);
         QVERIFY(!Export(file.ptr(), [](const QString& path) { WriteFile(path, "new"); }));
-        QVERIFY2(MessageBox::lastMessage().startsWith("Export failed: "),
-                 qPrintable(MessageBox::lastMessage()));
+        QCOMPARE(MessageBox::lastMessage(), "Export failed: " + QDir::toNativeSeparators(target) +
+                                                ": No such file or directory");
         QVERIFY(!QFileInfo::exists(target));
         QVERIFY(mStatus.isEmpty());
         QCOMPARE(Leftovers(), QStringList());
