@@ -6,6 +6,8 @@
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
 #include "ui/links/winLinkManager.h"
+#include "ui/main/SectionList.h"
+#include "ui/main/winMain.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -153,6 +155,34 @@ private slots:
         QVERIFY2(chapterText(QStringLiteral("export")).contains(question), qPrintable(question));
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll() != "old", replace);
+    }
+
+    // New on a mythfolio that exists asks whether to replace it and, on
+    // Yes, opens it as it is; the guide says so.
+    void guideTellsWhatNewDoesWithAnExistingMythfolio()
+    {
+        TempMythfolio file(QStringLiteral("Saga.Mythfolio"));
+        file.insert("INSERT INTO Worlds (Name) VALUES ('Aether')");
+        winMain window;
+        FileDialog::clear();
+        MessageBox::clearShown();
+        FileDialog::setNextFileName(file.path());
+        MessageBox::setNextAnswer(true);
+        QVERIFY(window._FileNewMythfolio_Action());
+
+        QCOMPARE(window.mDatabaseFile, file.path());
+        QCOMPARE(window.lstWorlds->topLevelItemCount(), 1);
+        QCOMPARE(window.lstWorlds->CellTextAt(0, 0), QString("Aether"));
+        QCOMPARE(file.count("Worlds"), 1);
+        const QStringList asked = MessageBox::shownMessages();
+        QCOMPARE(asked.size(), 1);
+        const QString fileName = QStringLiteral("Saga.Mythfolio");
+        QVERIFY(asked.first().startsWith(fileName));
+        const QString question = "name " + asked.first().mid(fileName.size()).simplified();
+        const QString start = chapterText(QStringLiteral("start"));
+        QVERIFY2(start.contains(question), qPrintable(question));
+        QVERIFY2(SentenceWith(start, "Answering Yes").contains("opens that mythfolio unchanged"),
+                 qPrintable(start));
     }
 
 private:
