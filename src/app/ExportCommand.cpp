@@ -42,14 +42,11 @@ void ThrowFailure(const ExportReport& report)
 // What the writer is told of a workbook whose longest texts were cut.
 QString CutCellsNotice(int cutCells)
 {
-    return (cutCells == 1 ? QStringLiteral("1 cell of the workbook held a text longer than "
-                                           "32,767 characters, the most an Excel cell can hold, "
-                                           "and was cut to that length.")
-                          : QStringLiteral("%1 cells of the workbook held a text longer than "
-                                           "32,767 characters, the most an Excel cell can hold, "
-                                           "and were cut to that length.")
-                                .arg(cutCells)) +
-           QStringLiteral(" The Word and PDF exports hold the whole texts.");
+    return (cutCells == 1
+                ? QStringLiteral("1 cell was cut: its text was longer than")
+                : QStringLiteral("%1 cells were cut: their texts were longer than").arg(cutCells)) +
+           QStringLiteral(" 32,767 characters, the most an Excel cell can hold. The Word and PDF "
+                          "exports hold the whole texts.");
 }
 
 bool RunMenuExport(SQLite::Database* db, const QString& dataFilePath, const MenuExport& menuExport,

@@ -167,14 +167,14 @@ private slots:
                                   << QStringList();
         QTest::newRow("one cut")
             << QStringList({tooLong, longest})
-            << QStringList({"1 cell of the workbook held a text longer than 32,767 characters, "
-                            "the most an Excel cell can hold, and was cut to that length. The "
-                            "Word and PDF exports hold the whole texts."});
+            << QStringList({"1 cell was cut: its text was longer than 32,767 characters, the "
+                            "most an Excel cell can hold. The Word and PDF exports hold the "
+                            "whole texts."});
         QTest::newRow("three cut")
             << QStringList({tooLong, tooLong, tooLong})
-            << QStringList({"3 cells of the workbook held a text longer than 32,767 characters, "
-                            "the most an Excel cell can hold, and were cut to that length. The "
-                            "Word and PDF exports hold the whole texts."});
+            << QStringList({"3 cells were cut: their texts were longer than 32,767 characters, "
+                            "the most an Excel cell can hold. The Word and PDF exports hold the "
+                            "whole texts."});
     }
     void excelTellsOfCutTexts()
     {
