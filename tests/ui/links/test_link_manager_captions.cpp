@@ -1,4 +1,5 @@
 #include "support/DrawnCaption.h"
+#include "support/TextFace.h"
 #include "ui/links/winLinkManager.h"
 
 #include <QPushButton>
@@ -7,6 +8,12 @@
 class TestLinkManagerCaptions : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        const QString fault = TextFaceFault();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
     void buttonCaptionsShowWhole()
     {
         winLinkManager window;

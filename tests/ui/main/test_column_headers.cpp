@@ -4,7 +4,9 @@
 
 #include "support/DrawnText.h"
 #include "support/TempMythfolio.h"
+#include "support/TextFace.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QToolTip>
@@ -45,7 +47,12 @@ QString ToolTipOver(QHeaderView* header, int column)
 class TestColumnHeaders : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { FileTypeGroup1::Build(); }
+    void initTestCase()
+    {
+        const QString fault = TextFaceFault();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        FileTypeGroup1::Build();
+    }
 
     void captionsAtTheDesignWidths_data()
     {
@@ -103,24 +110,30 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         ChooseSection(*window, 2);
-        QHeaderView* header = window->lstCharacters->header();
+        SectionList* list = window->lstCharacters;
+        QHeaderView* header = list->header();
         QTRY_VERIFY(header->isVisible());
 
-        // As a person drags the column's right edge: too narrow for the
-        // caption in any font, then far wider than it needs.
+        // As a person drags the column's right edge: to half the caption's
+        // width in the face the test gets, then to far more than it needs.
+        const QString caption = QStringLiteral("Physical Description");
+        QCOMPARE(list->headerItem()->text(3), caption);
+        const int captionWidth =
+            qCeil(QFontMetricsF(header->font(), header).horizontalAdvance(caption));
         const int designWidth = header->sectionSize(3);
-        header->resizeSection(3, 60);
+        const int narrowWidth = captionWidth / 2;
+        header->resizeSection(3, narrowWidth);
         const QList<DrawnText::Run> narrow = DrawnIn(header, 3);
         QCOMPARE(narrow.size(), 1);
         QVERIFY2(narrow.first().text.endsWith(kEllipsis), qPrintable(narrow.first().text));
-        QVERIFY2(narrow.first().box.right() <= header->sectionViewportPosition(3) + 60,
+        QVERIFY2(narrow.first().box.right() <= header->sectionViewportPosition(3) + narrowWidth,
                  qPrintable(narrow.first().text));
-        QCOMPARE(ToolTipOver(header, 3), QString("Physical Description"));
+        QCOMPARE(ToolTipOver(header, 3), caption);
 
-        header->resizeSection(3, designWidth + 120);
+        header->resizeSection(3, qMax(designWidth, 2 * captionWidth));
         const QList<DrawnText::Run> runs = DrawnIn(header, 3);
         QCOMPARE(runs.size(), 1);
-        QCOMPARE(runs.first().text, QString("Physical Description"));
+        QCOMPARE(runs.first().text, caption);
         QCOMPARE(ToolTipOver(header, 3), QString());
     }
 };

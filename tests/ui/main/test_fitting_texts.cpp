@@ -2,6 +2,7 @@
 
 #include "support/DrawnCaption.h"
 #include "support/DrawnText.h"
+#include "support/TextFace.h"
 #include "ui/common/Fonts.h"
 
 #include <QDir>
@@ -11,7 +12,10 @@
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTextLayout>
 #include <QToolTip>
+
+#include <functional>
 
 namespace {
 
@@ -73,6 +77,58 @@ std::unique_ptr<winMain> ShownMainWindow()
     return window;
 }
 
+// Whether `text` drawn in `font` at `points` shows whole in the room of
+// `label` (as wide as `width` when that is more than 0): laid out as the
+// status line wraps it, between words where it can and anywhere where it
+// must, its lines are no taller than the room. Measured here, in the face
+// the test gets, so that each case is what it says in any face.
+bool FitsRoom(const QLabel* label, const QString& text, QFont font, qreal points, int width = 0)
+{
+    font.setPointSizeF(points);
+    const QRect room = label->contentsRect();
+    QTextLayout layout(text, font, label);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width > 0 ? width : room.width());
+        height += line.height();
+    }
+    layout.endLayout();
+    return height <= room.height();
+}
+
+// The first of `texts(1)`, `texts(2)`, ... (each longer than the one before)
+// for which `wanted` holds; nothing when none up to a hundred does.
+QString FirstText(const std::function<QString(int)>& texts,
+                  const std::function<bool(const QString&)>& wanted)
+{
+    for (int count = 1; count <= 100; ++count) {
+        const QString text = texts(count);
+        if (wanted(text))
+            return text;
+    }
+    return QString();
+}
+
+// The status line's report of a new mythfolio `fileName` in `folders` nested folders.
+QString NewPathText(int folders, const QString& fileName)
+{
+    return kNewPrefix + DeepPath(folders, fileName);
+}
+
+const QString kFailurePrefix = QStringLiteral("Unable to load worlds: ");
+
+// The report of a failure, its middle said `count` times.
+QString FailureText(int count)
+{
+    return kFailurePrefix +
+           QStringLiteral("the disk reported a fault while reading ").repeated(count) +
+           QStringLiteral("the last page.");
+}
+
 // The room the style gives a sidebar row's text in `font`: the row's text
 // rectangle as far as the viewport shows it, less the margin the item
 // painter keeps on each side.
@@ -106,6 +162,12 @@ bool RowFits(const QListWidget* list, int row, const QFont& font)
 class TestFittingTexts : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        const QString fault = TextFaceFault();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
     void sidebarRowsShowWhole_data()
     {
         QTest::addColumn<int>("height");
@@ -129,8 +191,16 @@ private slots:
         QCOMPARE(captions.size(), 16);
 
         // What is drawn: every caption in sight whole, all in the list's one
-        // font. Scrolled to the end, the rows in sight include the widest.
-        sidebar->scrollToBottom();
+        // font. The widest caption in the face the test gets is scrolled
+        // into sight.
+        const QFontMetricsF metrics(sidebar->font());
+        int widest = 0;
+        for (int row = 1; row < sidebar->count(); ++row) {
+            if (metrics.horizontalAdvance(captions[row]) >
+                metrics.horizontalAdvance(captions[widest]))
+                widest = row;
+        }
+        sidebar->scrollToItem(sidebar->item(widest));
         const QList<DrawnText::Run> runs = DrawnText::Of(sidebar);
         QStringList drawn;
         for (const DrawnText::Run& run : runs) {
@@ -138,8 +208,8 @@ private slots:
             QCOMPARE(run.font.pointSizeF(), sidebar->font().pointSizeF());
             QVERIFY(run.font.bold());
         }
-        QVERIFY2(drawn.contains("Magic, Science & Tech"), qPrintable(drawn.join(" | ")));
-        QCOMPARE(drawn, captions.mid(captions.size() - drawn.size()));
+        QVERIFY2(drawn.contains(captions[widest]), qPrintable(drawn.join(" | ")));
+        QCOMPARE(drawn, captions.mid(captions.indexOf(drawn.value(0)), drawn.size()));
 
         // Measured: each row within the room the style gives its text, and
         // not one half point smaller than needed.
@@ -182,28 +252,53 @@ private slots:
         // label once `text` was drawn.
         QTest::addColumn<QFont>("font");
 
+        // Each text is built for the face the test gets, measured in the
+        // status line's room: how long a path overflows it depends on the face.
+        const auto window = ShownMainWindow();
+        QVERIFY(window);
+        const QLabel* label = window->lblStatus;
         const QFont design = SystemFont(12, true);
+        QCOMPARE(label->font(), design);
+        const auto fits = [label, &design](qreal points) {
+            return [label, design, points](const QString& text) {
+                return FitsRoom(label, text, design, points);
+            };
+        };
+        const auto overflows = [&fits](qreal points) {
+            return [fits = fits(points)](const QString& text) { return !fits(text); };
+        };
+
         const QString profile = QStringLiteral("Story profile updated.");
+        QVERIFY(fits(14)(profile));
         QTest::newRow("short text")
             << profile << profile << profile << true << true << QString() << design;
 
-        const QString fitting = kNewPrefix + DeepPath(3, "Story.Mythfolio");
+        // The shortest path too long for the room at 12 and at 14 pt, the
+        // sizes its rows are set at; it must fit at 9 pt, the smallest.
         const QString fittingEnd = QStringLiteral("Story.Mythfolio");
+        const QString fitting =
+            FirstText([&fittingEnd](int folders) { return NewPathText(folders, fittingEnd); },
+                      [&overflows](const QString& text) {
+                          return overflows(12)(text) && overflows(14)(text);
+                      });
+        QVERIFY2(!fitting.isEmpty() && fits(9)(fitting),
+                 qPrintable("no path that overflows at 12 pt fits at 9 pt in " + TextFace()));
         QTest::newRow("path that fits a smaller size")
             << fitting << kNewPrefix << fittingEnd << true << false << QString() << design;
 
-        const QString deepPath = kNewPrefix + DeepPath(12, "Story Bible.Mythfolio");
+        // The shortest path that does not fit even at 8 pt: more lines than the room holds.
         const QString fileName = QDir::separator() + QStringLiteral("Story Bible.Mythfolio");
+        const QString deepPath =
+            FirstText([](int folders) { return NewPathText(folders, "Story Bible.Mythfolio"); },
+                      overflows(8));
+        QVERIFY2(!deepPath.isEmpty(), "no path overflows at 8 pt");
         QTest::newRow("path of more than three lines")
             << deepPath << kNewPrefix << fileName << false << false << QString() << design;
 
-        const QString failure =
-            QStringLiteral("Unable to load worlds: ") +
-            QStringLiteral("the disk reported a fault while reading ").repeated(8) +
-            QStringLiteral("the last page.");
-        QTest::newRow("long text without a path")
-            << failure << "Unable to load worlds: "
-            << "the last page." << false << false << QString() << design;
+        const QString failure = FirstText(FailureText, overflows(8));
+        QVERIFY2(!failure.isEmpty(), "no failure overflows at 8 pt");
+        QTest::newRow("long text without a path") << failure << kFailurePrefix << "the last page."
+                                                  << false << false << QString() << design;
 
         QTest::newRow("short text set after a long one")
             << profile << profile << profile << true << true << failure << design;
@@ -283,12 +378,21 @@ private slots:
         auto window = ShownMainWindow();
         QVERIFY(window);
         QLabel* label = window->lblStatus;
-        const QString text = kNewPrefix + DeepPath(12, "Story.Mythfolio");
+        // The shortest path that does not fit the room even at 8 pt, and
+        // does at 8 pt when the room is 900 px wider.
+        const QFont design = label->font();
+        const int wider = label->contentsRect().width() + 900;
+        const QString text = FirstText(
+            [](int folders) { return NewPathText(folders, "Story.Mythfolio"); },
+            [label, &design](const QString& text) { return !FitsRoom(label, text, design, 8); });
+        QVERIFY2(!text.isEmpty() && FitsRoom(label, text, design, 8, wider),
+                 qPrintable("no path overflows at 8 pt and fits when widened in " + TextFace()));
         window->SetStatus(text);
         QCOMPARE(ShownToolTip(label), text);
 
         window->resize(window->width() + 900, window->height());
         QTRY_COMPARE(label->width(), 438 + 900);
+        QCOMPARE(label->contentsRect().width(), wider);
         const QList<DrawnText::Run> runs = DrawnText::Of(label);
         QCOMPARE(WithoutBlanks(Joined(runs)), WithoutBlanks(text));
         const QString fault = LinesFault(label, runs);

@@ -4,6 +4,7 @@
 #include "StoryProfileDriver.h"
 #include "support/DrawnText.h"
 #include "support/TempMythfolio.h"
+#include "support/TextFace.h"
 #include "ui/common/MessageBox.h"
 #include "ui/profile/RoundedRectangle.h"
 
@@ -55,6 +56,12 @@ QStringList RowsOf(QComboBox* popup)
 class TestStoryProfileLayout : public WindowTest {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        const QString fault = TextFaceFault();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
     void init()
     {
         MessageBox::setTestMode(true);
@@ -176,7 +183,12 @@ private slots:
     {
         QTest::addColumn<QString>("family");
         QTest::newRow("system font") << QString();
-        QTest::newRow("narrower font") << "Liberation Sans";
+        // A face of other widths than the one the test gets, of the two the
+        // project installs, so that the captions are fitted in two faces.
+        const QString other = TextFace().compare("Liberation Sans", Qt::CaseInsensitive) == 0
+                                  ? QStringLiteral("DejaVu Sans")
+                                  : QStringLiteral("Liberation Sans");
+        QTest::newRow("another face") << other;
     }
 
     void voiceStyleCaptionsAreDrawnWhole()
@@ -188,6 +200,7 @@ private slots:
             QFont font = systemFont;
             font.setFamily(family);
             QApplication::setFont(font);
+            QCOMPARE(TextFace(), family);
         }
         winStoryProfileEditor window;
 
