@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -103,7 +104,11 @@ void winStoryProfileEditor::CreateCardTitle(const QString& name, const QString& 
     label->setObjectName(name);
     SetTextColour(label, kTitleText);
     label->setGeometry(kContentLeft, cardTop + 12, 260, 24);
-    label->setFont(SystemFont(15, true));
+    // In a system face wider than the label allows, the title is made
+    // smaller rather than cut off at its edge.
+    label->setFont(LargestFittingFont(SystemFont(15, true), [label, &text](const QFont& font) {
+        return NeedOf(QFontMetricsF(font).horizontalAdvance(text), label->width());
+    }));
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
 }

@@ -98,13 +98,15 @@ private slots:
                                 << text;
         };
 
+        // The titles' size is checked apart (cardTitlesAreDrawnWhole): a
+        // title shrinks in a face too wide for its label.
         cardRow("rctPrimaryTone", 20, 118);
-        label("lblPrimaryToneTitle", {36, 32, 260, 24}, 15, true, title, "Primary Narrative Tone");
+        label("lblPrimaryToneTitle", {36, 32, 260, 24}, 0, true, title, "Primary Narrative Tone");
         label("lblPrimaryTonePrompt", {36, 60, 684, 34}, 12, false, prompt,
               "Choose the dominant emotional feel of the book.");
         input("pmPrimaryTone", 96);
         cardRow("rctEnvironmentalMood", 148, 118);
-        label("lblEnvironmentalMoodTitle", {36, 160, 260, 24}, 15, true, title,
+        label("lblEnvironmentalMoodTitle", {36, 160, 260, 24}, 0, true, title,
               "Environmental Mood");
         label("lblEnvironmentalMoodPrompt", {36, 188, 684, 34}, 12, false, prompt,
               "Set the atmospheric 'vibe' of the setting.");
@@ -112,7 +114,7 @@ private slots:
         cardRow("rctVoiceStyle", 276, 196);
         label("lblVoiceStyleStatus", {40, 441, 300, 20}, 12, true, "#7A5C00",
               "0 of 3 voice styles selected");
-        label("lblVoiceStyleTitle", {36, 288, 260, 24}, 15, true, title, "Voice Style");
+        label("lblVoiceStyleTitle", {36, 288, 260, 24}, 0, true, title, "Voice Style");
         label("lblVoiceStylePrompt", {36, 316, 684, 34}, 12, false, prompt,
               "Define the writing 'DNA' and texture. Select up to 3 layered modifiers.");
         box("ckbVoiceConversational", 36, 356, 320,
@@ -127,12 +129,12 @@ private slots:
         box("ckbVoiceAtmospheric", 388, 416, 332,
             "Atmospheric (Focuses heavily on the five senses)");
         cardRow("rctNarrativePacing", 484, 118);
-        label("lblNarrativePacingTitle", {36, 496, 260, 24}, 15, true, title, "Narrative Pacing");
+        label("lblNarrativePacingTitle", {36, 496, 260, 24}, 0, true, title, "Narrative Pacing");
         label("lblNarrativePacingPrompt", {36, 524, 684, 34}, 12, false, prompt,
               "Set the 'Clock Speed' of the story progression.");
         input("pmNarrativePacing", 560);
         cardRow("rctGenre", 612, 118);
-        label("lblGenreTitle", {36, 624, 260, 24}, 15, true, title, "Genre");
+        label("lblGenreTitle", {36, 624, 260, 24}, 0, true, title, "Genre");
         label("lblGenrePrompt", {36, 652, 684, 34}, 12, false, prompt,
               "Choose a genre from the list or type your own.");
         input("cmbGenre", 688);
@@ -220,6 +222,47 @@ private slots:
             QCOMPARE(drawn, box->text());
         }
         QVERIFY2(points >= 8 && points <= 12, qPrintable(QString::number(points)));
+    }
+
+    // A card's title is drawn whole and on one line, smaller than its
+    // design size only where it would not fit at it.
+    void cardTitlesAreDrawnWhole_data() { voiceStyleCaptionsAreDrawnWhole_data(); }
+    void cardTitlesAreDrawnWhole()
+    {
+        QFETCH(QString, family);
+        const QFont systemFont = QApplication::font();
+        const auto restoreFont = qScopeGuard([&systemFont] { QApplication::setFont(systemFont); });
+        if (!family.isEmpty()) {
+            QFont font = systemFont;
+            font.setFamily(family);
+            QApplication::setFont(font);
+            QCOMPARE(TextFace(), family);
+        }
+        winStoryProfileEditor window;
+
+        for (const char* name :
+             {"lblPrimaryToneTitle", "lblEnvironmentalMoodTitle", "lblVoiceStyleTitle",
+              "lblNarrativePacingTitle", "lblGenreTitle"}) {
+            auto* title = window.findChild<QLabel*>(name);
+            const QList<DrawnText::Run> runs = DrawnText::Of(title);
+            QCOMPARE(runs.size(), 1);
+            const DrawnText::Run& run = runs.first();
+            QCOMPARE(run.text, title->text());
+            // A title that runs past the label's edge is cut there.
+            QVERIFY2(QRectF(title->rect()).contains(run.box),
+                     qPrintable(QStringLiteral("%1: %2 px in %3")
+                                    .arg(run.text)
+                                    .arg(run.box.right())
+                                    .arg(title->width())));
+            QVERIFY(run.font.bold());
+            const qreal points = run.font.pointSizeF();
+            QFont design = run.font;
+            design.setPointSizeF(15);
+            const bool fitsAtDesignSize =
+                QFontMetricsF(design).horizontalAdvance(title->text()) <= title->width();
+            QVERIFY2(fitsAtDesignSize ? points == 15 : points >= 8 && points < 15,
+                     qPrintable(QStringLiteral("%1 at %2 pt").arg(run.text).arg(points)));
+        }
     }
 
     void controlsAreCreatedInOrder()
