@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -145,12 +146,15 @@ ResultRow StartupRow(const std::string& name, const Figure& program, const Figur
 
 std::string StartupNote(const PrivateDisplay& display, const std::string& programSize, int runs)
 {
+    char target[96];
+    std::snprintf(target, sizeof target, "the target holds the program to %.2f times this floor",
+                  kMaxRatio);
     return "from starting the process to the main window's first frame (" + programSize +
            "), beside a bare Qt 6 program whose main window of the same size shows one label in "
            "the system font (\"" +
-           std::string(kFirstText) +
-           "\"): the floor of the target; the line below puts the same starts beside that window "
-           "empty, which reads no font, for reference only; " +
+           std::string(kFirstText) + "\"); " + target +
+           ". The line below sets the same starts beside that window empty, which reads no "
+           "font, for reference only; " +
            std::to_string(runs) + (runs == 1 ? " start" : " starts") +
            " of each of the three in turns, " + PlatformNote(display) +
            "; no file is opened, so its figures do not depend on N";
