@@ -88,7 +88,8 @@ int main(int argc, char** argv)
     ResultTable table;
     const auto wanted = [&](const char* group) { return only.empty() || only == group; };
     if (wanted("startup"))
-        table.Add(StartupBench(startupRuns).Startup());
+        for (const ResultRow& row : StartupBench(startupRuns).Startup())
+            table.Add(row);
     if (wanted("lists")) {
         const ListBench lists(files);
         table.Add(lists.LoadFile());

@@ -1,6 +1,8 @@
 #include "ResultTable.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -13,12 +15,29 @@ std::string Number(double value, const char* format)
     return text;
 }
 
+// The width of one N's cells: figure, floor and ratio.
+constexpr int kCellsWidth = 27;
+
 std::string Cells(const Figure& figure, double floor)
 {
     char text[64];
     std::snprintf(text, sizeof text, "%9.1f %9.1f %6.2fx", figure.milliseconds, floor,
                   Ratio(figure.milliseconds, floor));
     return text;
+}
+
+bool HasTargets(const ResultRow& row)
+{
+    // Every figure at N = 10,000 has the peak memory target.
+    return row.maxRatio > 0 || row.large;
+}
+
+int NameWidth(const std::vector<ResultRow>& rows, const char* heading)
+{
+    std::size_t width = std::strlen(heading);
+    for (const ResultRow& row : rows)
+        width = std::max(width, row.name.size());
+    return int(width);
 }
 
 } // namespace
@@ -66,27 +85,36 @@ std::vector<std::string> ResultTable::MissedTargets(const ResultRow& row) const
     return missed;
 }
 
+std::string ResultTable::Verdict(const ResultRow& row) const
+{
+    if (!HasTargets(row))
+        return "reference, no target";
+    const std::vector<std::string> missed = MissedTargets(row);
+    std::string verdict = missed.empty() ? "hold" : "MISSED:";
+    for (const std::string& target : missed)
+        verdict += " " + target + ";";
+    return verdict;
+}
+
 void ResultTable::Print(int smallEntries, int largeEntries) const
 {
-    std::printf("\n%-38s | %-31s | %-31s | %7s | %8s | %s\n", "",
-                ("N = " + std::to_string(smallEntries)).c_str(),
-                ("N = " + std::to_string(largeEntries)).c_str(), "", "peak", "");
-    std::printf("%-38s | %9s %9s %7s | %9s %9s %7s | %7s | %8s | %s\n", "measurement (ms)",
-                "figure", "floor", "ratio", "figure", "floor", "ratio", "growth", "MB", "targets");
+    const char* heading = "measurement (ms)";
+    const int nameWidth = NameWidth(mRows, heading);
+    std::printf("\n%-*s | %-*s | %-*s | %7s | %8s |\n", nameWidth, "", kCellsWidth,
+                ("N = " + std::to_string(smallEntries)).c_str(), kCellsWidth,
+                ("N = " + std::to_string(largeEntries)).c_str(), "", "peak");
+    std::printf("%-*s | %9s %9s %7s | %9s %9s %7s | %7s | %8s | %s\n", nameWidth, heading, "figure",
+                "floor", "ratio", "figure", "floor", "ratio", "growth", "MB", "targets");
     for (const ResultRow& row : mRows) {
         const std::string large =
-            row.large ? Cells(*row.large, row.largeFloor) : std::string(31, ' ');
+            row.large ? Cells(*row.large, row.largeFloor) : std::string(kCellsWidth, ' ');
         const std::string growth =
             row.large ? Number(Ratio(row.large->milliseconds, row.small.milliseconds), "%6.2fx")
                       : std::string("");
         const double peak = row.large ? row.large->peakMegabytes : row.small.peakMegabytes;
-        const std::vector<std::string> missed = MissedTargets(row);
-        std::string verdict = missed.empty() ? "hold" : "MISSED:";
-        for (const std::string& target : missed)
-            verdict += " " + target + ";";
-        std::printf("%-38s | %s | %s | %7s | %8.0f | %s\n", row.name.c_str(),
+        std::printf("%-*s | %s | %s | %7s | %8.0f | %s\n", nameWidth, row.name.c_str(),
                     Cells(row.small, row.smallFloor).c_str(), large.c_str(), growth.c_str(), peak,
-                    verdict.c_str());
+                    Verdict(row).c_str());
     }
     for (const ResultRow& row : mRows)
         if (!row.note.empty())

@@ -31,7 +31,8 @@ struct ResultRow {
 };
 
 // Collects the rows and prints them with their ratios, growth, peak memory
-// and which targets hold.
+// and which targets hold; a row without targets stands as a reference for
+// the row above it.
 class ResultTable {
 public:
     static constexpr double kMaxPeakMegabytes = 600;
@@ -42,6 +43,8 @@ public:
 
 private:
     std::vector<std::string> MissedTargets(const ResultRow& row) const;
+    // "hold", the targets missed, or that the row has none.
+    std::string Verdict(const ResultRow& row) const;
 
     std::vector<ResultRow> mRows;
 };
