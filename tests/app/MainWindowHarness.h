@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/FileTypeGroup1.h"
+#include "support/Waiting.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
 #include "ui/main/SectionList.h"
@@ -9,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -36,6 +38,14 @@ inline void LoadThroughMenu(winMain& window, const QString& path)
 inline void ChooseSection(winMain& window, int section)
 {
     window.lstSidebar->setCurrentRow(section);
+}
+
+// Runs the event loop until the main window's poll of the tab panel has run
+// once more, however long a busy machine takes to get there.
+inline void WaitForTabPoll(winMain& window)
+{
+    QSignalSpy ticks(window.mTabMonitor, &QTimer::timeout);
+    WaitUntil([&] { return !ticks.isEmpty(); });
 }
 
 inline void SelectRow(SectionList* list, int row) { list->setCurrentItem(list->topLevelItem(row)); }

@@ -123,7 +123,8 @@ private slots:
         SelectRecord(*window, 15, window->lstOtherFiles->RowTagAt(0));
         QVERIFY(window->btnOpen->isEnabled());
         window->tabSections->setCurrentIndex(0);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->btnEdit->isEnabled(), 1000);
+        WaitForTabPoll(*window);
+        QVERIFY(!window->btnEdit->isEnabled());
         QVERIFY(!window->btnOpen->isEnabled());
         QVERIFY(!window->btnOpen->isHidden());
         ChooseSection(*window, 15);

@@ -7,6 +7,7 @@
 #include "ui/main/MainMenuBar.h"
 
 #include "support/TempMythfolio.h"
+#include "support/Waiting.h"
 #include "support/WindowHarness.h"
 #include "support/X11WindowProperties.h"
 
@@ -83,7 +84,7 @@ using WindowOpener = std::function<void(winMain&, const ShownWindow&)>;
 // server holds all that Qt has asked of it for the window.
 void HandOver(QWidget* window, const ShownWindow& shown)
 {
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, kNoWaitLimit));
     shown(window);
 }
 

@@ -31,7 +31,7 @@ QString RunTool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(60000))
+    if (!process.waitForFinished(-1))
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }

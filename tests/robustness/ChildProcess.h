@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -33,19 +32,15 @@ inline bool Start(QProcess& child, const QString& role, const QStringList& argum
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), arguments);
-    return child.waitForStarted(10000);
+    return child.waitForStarted(-1);
 }
 
 // Reads the child's output into `output` until it holds `line` or the child
-// has ended or `timeoutMs` has passed; true when the line came.
-inline bool WaitForLine(QProcess& child, QByteArray& output, const QByteArray& line,
-                        int timeoutMs = 30000)
+// has ended, however long a busy machine takes; true when the line came.
+inline bool WaitForLine(QProcess& child, QByteArray& output, const QByteArray& line)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!output.split('\n').contains(line) && clock.elapsed() < timeoutMs &&
-           child.state() == QProcess::Running) {
-        child.waitForReadyRead(100);
+    while (!output.split('\n').contains(line) && child.state() == QProcess::Running) {
+        child.waitForReadyRead(-1);
         output += child.readAllStandardOutput();
     }
     output += child.readAllStandardOutput();

@@ -25,13 +25,13 @@ private slots:
 
         QProcess check;
         check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
-        QVERIFY(check.waitForFinished(120000));
+        QVERIFY(check.waitForFinished(-1));
         QVERIFY2(check.exitCode() == 0, check.readAllStandardOutput().constData());
 
         QProcess text;
         text.start(QStringLiteral("pdftotext"),
                    {QStringLiteral("-layout"), path, QStringLiteral("-")});
-        QVERIFY(text.waitForFinished(120000));
+        QVERIFY(text.waitForFinished(-1));
         QCOMPARE(text.exitCode(), 0);
         const QString extracted =
             WithoutWhiteSpace(QString::fromUtf8(text.readAllStandardOutput()));

@@ -127,8 +127,9 @@ QList<int> ReportedNumbers(const QByteArray& output, const QByteArray& verb)
     return numbers;
 }
 
-// Runs the child until it has reported `before` completed writes, then lets
-// it go on for a random time and kills it. Returns everything it printed.
+// Runs the child until it has reported `before` completed writes, however
+// long that takes, then lets it go on for a random part of two writes' time
+// and kills it. Returns everything it printed.
 QByteArray RunAndKill(const QString& loop, const QString& path, const QByteArray& verb, int before,
                       quint32 seed)
 {
@@ -139,17 +140,18 @@ QByteArray RunAndKill(const QString& loop, const QString& path, const QByteArray
     QByteArray output;
     QElapsedTimer clock;
     clock.start();
-    while (ReportedNumbers(output, verb).size() < before && clock.elapsed() < 60000 &&
-           child.state() == QProcess::Running) {
-        child.waitForReadyRead(200);
+    while (ReportedNumbers(output, verb).size() < before && child.state() == QProcess::Running) {
+        child.waitForReadyRead(-1);
         output += child.readAllStandardOutput();
     }
+    // Only where the kill lands depends on the machine's speed.
     const qint64 oneWrite = qMax<qint64>(20, clock.elapsed() / qMax(1, before));
     QRandomGenerator random(seed);
     QTest::qSleep(random.bounded(int(qMin<qint64>(oneWrite * 2, 5000))));
 
     child.kill();
-    child.waitForFinished(10000);
+    // What is on disk is looked at only once the child is gone.
+    child.waitForFinished(-1);
     output += child.readAllStandardOutput();
     return output;
 }
@@ -183,7 +185,7 @@ QString ExportProblem(const QString& path, const QString& kind)
     }
     QProcess check;
     check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
-    check.waitForFinished(60000);
+    check.waitForFinished(-1);
     if (check.exitStatus() != QProcess::NormalExit || check.exitCode() != 0)
         return QString::fromUtf8(check.readAllStandardOutput() + check.readAllStandardError());
     return QString();

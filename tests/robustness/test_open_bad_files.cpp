@@ -15,7 +15,6 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +22,8 @@
 #include <QRandomGenerator>
 
 #include <functional>
+#include <iostream>
+#include <string>
 
 namespace {
 
@@ -97,7 +98,8 @@ const QString kLocked = QStringLiteral("locked");
 
 // Child: holds the mythfolio locked as another program would (an open write
 // transaction, or an exclusive one that keeps readers out too), says so, and
-// lets go after the given time.
+// lets go the given time after the test tells it to (a line on its input, or its
+// input closed), never by a clock of its own, which a busy machine outruns.
 int HoldLock(const QStringList& arguments)
 {
     SQLite::Database db(arguments.value(1).toStdString(), SQLite::OPEN_READWRITE);
@@ -105,13 +107,16 @@ int HoldLock(const QStringList& arguments)
     db.exec(exclusive ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE");
     db.exec("INSERT INTO Worlds (Name) VALUES ('Uncommitted')");
     ChildProcess::ReportLine(kLocked);
+    std::string line;
+    std::getline(std::cin, line);
     QThread::msleep(arguments.value(3).toULong());
     db.exec("ROLLBACK");
     return 0;
 }
 
-// Starts a child that holds `path` locked for `ms` milliseconds.
-bool StartLock(QProcess& child, const QString& path, const char* kind, int ms)
+// Starts a child that holds `path` locked until LetGo, and `ms` milliseconds
+// longer.
+bool StartLock(QProcess& child, const QString& path, const char* kind, int ms = 0)
 {
     QByteArray output;
     return ChildProcess::Start(child, QStringLiteral("lock"),
@@ -119,12 +124,23 @@ bool StartLock(QProcess& child, const QString& path, const char* kind, int ms)
            ChildProcess::WaitForLine(child, output, kLocked.toUtf8());
 }
 
-// Types a world into the editor, presses Save and hands the window to `then`.
-void SaveWorldWhenShown(const std::function<void(winWorldEditor*)>& then)
+// Lets the child of StartLock go, without waiting for it to.
+void LetGo(QProcess& child)
 {
-    WhenShown([then](winWorldEditor* editor) {
+    child.write("\n");
+    child.waitForBytesWritten(-1);
+}
+
+// Types a world into the editor, calls `beforeSave` if given, presses Save and
+// hands the window to `then`.
+void SaveWorldWhenShown(const std::function<void(winWorldEditor*)>& then,
+                        const std::function<void()>& beforeSave = {})
+{
+    WhenShown([then, beforeSave](winWorldEditor* editor) {
         editor->txtName()->setText(QStringLiteral("Brannoc"));
         editor->txtSummary()->setPlainText(QStringLiteral("Typed while the file was locked."));
+        if (beforeSave)
+            beforeSave();
         editor->btnSave()->click();
         then(editor);
     });
@@ -277,14 +293,15 @@ private slots:
         TempMythfolio other(QStringLiteral("Shared.Mythfolio"));
         other.insert("INSERT INTO Worlds (Name) VALUES ('Committed')");
         QProcess holder;
-        QVERIFY(StartLock(holder, other.path(), "reserved", 3000));
+        QVERIFY(StartLock(holder, other.path(), "reserved"));
 
         LoadThroughMenu(*current.window, other.path());
         QVERIFY2(MessageBox::shownMessages().isEmpty(), qPrintable(MessageBox::lastMessage()));
         QCOMPARE(current.window->mDatabaseFile, other.path());
         QCOMPARE(current.window->lstWorlds->topLevelItemCount(), 1);
         QCOMPARE(current.window->lstWorlds->CellTextAt(0, 0), QStringLiteral("Committed"));
-        holder.waitForFinished(10000);
+        LetGo(holder);
+        holder.waitForFinished(-1);
     }
 
     // A lock that outlasts the wait: the open is refused, the previous file
@@ -294,7 +311,7 @@ private slots:
         OpenMythfolio current;
         TempMythfolio other(QStringLiteral("Shared.Mythfolio"));
         QProcess holder;
-        QVERIFY(StartLock(holder, other.path(), "exclusive", 15000));
+        QVERIFY(StartLock(holder, other.path(), "exclusive"));
 
         MessageBox::clearShown();
         LoadThroughMenu(*current.window, other.path());
@@ -302,26 +319,27 @@ private slots:
         QVERIFY2(MessageBox::lastMessage().startsWith(QStringLiteral("Database Error: ")),
                  qPrintable(MessageBox::lastMessage()));
         holder.kill();
-        holder.waitForFinished(10000);
+        holder.waitForFinished(-1);
         current.CheckStillUsable();
     }
 
-    // A save that meets a short lock waits it out instead of failing.
+    // A save that meets a short lock waits it out instead of failing. The
+    // lock is let go right before Save and goes half a second later, well
+    // inside the program's wait of five seconds.
     void saveWaitsOutAShortLock()
     {
         OpenMythfolio current;
         QProcess holder;
-        QVERIFY(StartLock(holder, current.file.path(), "exclusive", 1500));
+        QVERIFY(StartLock(holder, current.file.path(), "exclusive", 500));
 
-        QElapsedTimer clock;
-        clock.start();
-        SaveWorldWhenShown([](winWorldEditor* editor) { QVERIFY(!editor->isVisible()); });
+        SaveWorldWhenShown([](winWorldEditor* editor) { QVERIFY(!editor->isVisible()); },
+                           [&holder] { LetGo(holder); });
         QVERIFY(winWorldEditor().EditWorld(current.window->mDB.get(), 0));
         QVERIFY2(MessageBox::shownMessages().isEmpty(), qPrintable(MessageBox::lastMessage()));
         QCOMPARE(current.file.scalar("SELECT Lore_Summary FROM Worlds WHERE Name = 'Brannoc'"),
                  QStringLiteral("Typed while the file was locked."));
         QCOMPARE(current.file.count("Worlds"), qint64(2));
-        holder.waitForFinished(10000);
+        holder.waitForFinished(-1);
     }
 
     // A lock that outlasts the wait: the save is refused with the editor's
@@ -331,7 +349,7 @@ private slots:
     {
         OpenMythfolio current;
         QProcess holder;
-        QVERIFY(StartLock(holder, current.file.path(), "exclusive", 60000));
+        QVERIFY(StartLock(holder, current.file.path(), "exclusive"));
 
         SaveWorldWhenShown([&holder](winWorldEditor* editor) {
             QVERIFY(editor->isVisible());
@@ -341,7 +359,7 @@ private slots:
             QCOMPARE(editor->txtSummary()->toPlainText(),
                      QStringLiteral("Typed while the file was locked."));
             holder.kill();
-            holder.waitForFinished(10000);
+            holder.waitForFinished(-1);
             MessageBox::clearShown();
             editor->btnSave()->click();
             QVERIFY(!editor->isVisible());
@@ -369,7 +387,7 @@ private slots:
         const EditorUnderTest underTest = Editors().at(editor).second;
         TempMythfolio file;
         QProcess holder;
-        QVERIFY(StartLock(holder, file.path(), "reserved", 60000));
+        QVERIFY(StartLock(holder, file.path(), "reserved"));
 
         WhenShown([&holder](QDialog* window) {
             const QList<QWidget*> controls = TypingControls(window);
@@ -379,7 +397,7 @@ private slots:
             const bool keptOpen = window->isVisible();
             const QString message = MessageBox::lastMessage();
             holder.kill();
-            holder.waitForFinished(10000);
+            holder.waitForFinished(-1);
             QVERIFY(keptOpen);
             QVERIFY2(message.startsWith(QStringLiteral("Unable to save ")) &&
                          message.endsWith(QStringLiteral("database is locked")),

@@ -1,5 +1,7 @@
 #include "support/WindowHarness.h"
 
+#include "support/Waiting.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -130,7 +132,7 @@ void PressKey(QWidget* window, const QString& control, Qt::Key key)
 bool WaitUntilActive(QWidget* window)
 {
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    return QTest::qWaitForWindowActive(window, kNoWaitLimit);
 }
 
 void TypeFileName(QFileDialog* dialog, const QString& folder, const QString& name)

@@ -63,18 +63,16 @@ struct Expectation {
 };
 std::shared_ptr<Expectation> ExpectWindow(const char* windowClass);
 
-constexpr int kTries = 300;
-constexpr int kTryInterval = 10;
+constexpr int kLookInterval = 10;
 
-// Looks for the window at once, then every few milliseconds, for a few
-// seconds at most, and only while `scope` lives and the test that asked is
-// still the one running: a window that never came must not let the script
-// loose on the next test's window.
+// Looks for the window after `delay` milliseconds, then every few
+// milliseconds, however long a busy machine takes to show it, but only while
+// `scope` lives and the test that asked is still the one running: a window
+// that never came must not let the script loose on the next test's window.
 template <typename Window>
 void LookForWindow(const QObject* scope, const std::shared_ptr<Expectation>& expectation,
-                   const std::function<void(Window*)>& act, const QByteArray& test, int triesLeft)
+                   const std::function<void(Window*)>& act, const QByteArray& test, int delay)
 {
-    const int delay = triesLeft == kTries ? 0 : kTryInterval;
     QTimer::singleShot(delay, scope, [=] {
         if (RunningTest() != test)
             return;
@@ -85,8 +83,8 @@ void LookForWindow(const QObject* scope, const std::shared_ptr<Expectation>& exp
             QPointer<Window> shown(window);
             act(window);
             CloseIfOpen(shown);
-        } else if (triesLeft > 0) {
-            LookForWindow<Window>(scope, expectation, act, test, triesLeft - 1);
+        } else {
+            LookForWindow<Window>(scope, expectation, act, test, kLookInterval);
         }
     });
 }
@@ -97,7 +95,7 @@ template <typename Act> void WatchFor(const QObject* scope, bool expected, Act a
     static_assert(std::is_base_of_v<QDialog, Window>, "a modal window is a QDialog");
     const auto expectation =
         expected ? ExpectWindow(Window::staticMetaObject.className()) : nullptr;
-    LookForWindow<Window>(scope, expectation, act, RunningTest(), kTries);
+    LookForWindow<Window>(scope, expectation, act, RunningTest(), 0);
 }
 
 } // namespace WindowHarness

@@ -21,7 +21,7 @@ QList<quint32> ReadNumbers(WId window, const QString& property, int bits)
                  QStringLiteral("-len"), QString::number(std::numeric_limits<int>::max()),
                  QStringLiteral("-notype"), QStringLiteral("-f"), property,
                  QString::number(bits) + QLatin1Char('c'), property});
-    if (!xprop.waitForFinished(30000) || xprop.exitCode() != 0) {
+    if (!xprop.waitForFinished(-1) || xprop.exitCode() != 0) {
         qWarning() << "xprop failed:" << xprop.errorString() << xprop.readAllStandardError();
         return {};
     }

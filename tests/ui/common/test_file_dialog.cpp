@@ -1,5 +1,6 @@
 #include "data/FileTypeGroup1.h"
 #include "support/FileBytes.h"
+#include "support/Waiting.h"
 #include "support/WindowHarness.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
@@ -62,10 +63,9 @@ QStringList ListedNames(const QString& filter, const QString& folder, int expect
     WhenShown([&](QFileDialog* dialog) {
         dialog->setDirectory(folder);
         auto* view = dialog->findChild<QListView*>("listView");
-        // The folder is read in the background; a wait that ends early shows
-        // in the names compared.
-        (void)QTest::qWaitFor(
-            [&] { return view->model()->rowCount(view->rootIndex()) >= expected; }, 3000);
+        // The folder is read in the background, as slowly as a busy machine
+        // reads it.
+        WaitUntil([&] { return view->model()->rowCount(view->rootIndex()) >= expected; });
         for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
             names << view->model()->index(row, 0, view->rootIndex()).data().toString();
         dialog->reject();

@@ -102,7 +102,7 @@ private slots:
     {
         QProcess child;
         QVERIFY(ChildProcess::Start(child, QStringLiteral("samples"), {}));
-        QVERIFY(child.waitForFinished(60000));
+        QVERIFY(child.waitForFinished(-1));
         mLog = QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'));
     }
 

@@ -330,14 +330,20 @@ private slots:
         }
     }
 
+    // Only the poll tells the sidebar of a page chosen on the tab panel: held
+    // back, the sidebar stays; the poll's first tick brings it along.
     void sidebarFollowsTabWithinThePoll()
     {
         auto window = NewMainWindow();
-        QElapsedTimer clock;
-        clock.start();
+        QTimer* poll = window->mTabMonitor;
+        poll->stop();
         window->tabSections->setCurrentIndex(9);
-        QTRY_COMPARE_WITH_TIMEOUT(window->lstSidebar->currentRow(), 9, 1000);
-        QVERIFY(clock.elapsed() < 400);
+        QCoreApplication::processEvents();
+        QCOMPARE(window->lstSidebar->currentRow(), 0);
+
+        poll->start();
+        WaitForTabPoll(*window);
+        QCOMPARE(window->lstSidebar->currentRow(), 9);
         QCOMPARE(window->mLastTabIndex, 9);
         QCOMPARE(window->lstSidebar->selectedItems().size(), 1);
     }
@@ -348,7 +354,7 @@ private slots:
         ChooseSection(*window, 4);
         window->lstSidebar->clearSelection();
         QCOMPARE(window->tabSections->currentIndex(), 4);
-        QTest::qWait(200);
+        WaitForTabPoll(*window);
         QCOMPARE(window->tabSections->currentIndex(), 4);
     }
 
@@ -359,16 +365,8 @@ private slots:
         about->show();
         window->show();
         QTimer::singleShot(0, window.get(), [&] { window->close(); });
-        QTimer failsafe;
-        bool timedOut = false;
-        failsafe.setSingleShot(true);
-        connect(&failsafe, &QTimer::timeout, [&] {
-            timedOut = true;
-            QCoreApplication::quit();
-        });
-        failsafe.start(5000);
+        // Returns only if closing quits; otherwise CTest's timeout ends the test.
         QCoreApplication::exec();
-        QVERIFY(!timedOut);
         QVERIFY(!window->mTabMonitor);
         delete about;
     }

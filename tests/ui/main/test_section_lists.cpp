@@ -2,8 +2,9 @@
 
 #include "data/MythfolioSupport.h"
 #include "support/TempMythfolio.h"
+#include "support/Waiting.h"
 
-#include <QElapsedTimer>
+#include <QAbstractItemDelegate>
 #include <QLabel>
 
 namespace {
@@ -53,6 +54,35 @@ void FillFixture(TempMythfolio& file)
                 "map', '/maps/m.png')");
     file.insert("INSERT INTO Other_Files (File_Name, File_Path) VALUES ('Blank', '')");
 }
+
+// Draws through a list's own delegate and notes the furthest row the list
+// measured or drew.
+class RowNotingDelegate : public QAbstractItemDelegate {
+public:
+    explicit RowNotingDelegate(QAbstractItemDelegate* drawing) : mDrawing(drawing) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        painted = true;
+        NoteRow(index);
+        mDrawing->paint(painter, option, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        NoteRow(index);
+        return mDrawing->sizeHint(option, index);
+    }
+
+    mutable bool painted = false;
+    mutable int lastRow = -1;
+
+private:
+    void NoteRow(const QModelIndex& index) const { lastRow = qMax(lastRow, index.row()); }
+
+    QAbstractItemDelegate* mDrawing;
+};
 
 } // namespace
 
@@ -186,7 +216,10 @@ private slots:
             QVERIFY(!list->isHidden());
     }
 
-    void aLargeSectionFillsQuickly()
+    // A reload of a section of thousands of entries measures and draws only
+    // the rows in view: laying out every row costs a large section its time
+    // to show, and more the longer its texts.
+    void aLargeSectionLaysOutOnlyTheRowsInView()
     {
         TempMythfolio file;
         file.db().exec("BEGIN");
@@ -198,14 +231,19 @@ private slots:
         auto window = NewMainWindow();
         window->show();
         LoadThroughMenu(*window, file.path());
-        QApplication::processEvents();
-        QElapsedTimer clock;
-        clock.start();
+        SectionList* list = window->lstWorlds;
+        RowNotingDelegate noting(list->itemDelegate());
+        list->setItemDelegate(&noting);
+
         window->RefreshSection(0);
-        QApplication::processEvents();
-        const qint64 elapsed = clock.elapsed();
-        QCOMPARE(window->lstWorlds->topLevelItemCount(), 10000);
-        QVERIFY2(elapsed < 1500, qPrintable(QString::number(elapsed) + " ms"));
+        WaitUntil([&] { return noting.painted; });
+        QCOMPARE(list->topLevelItemCount(), 10000);
+        const int lastInView = list->indexAt(QPoint(0, list->viewport()->height() - 1)).row();
+        QVERIFY(lastInView > 0);
+        QVERIFY2(noting.lastRow <= lastInView + 1,
+                 qPrintable(QStringLiteral("row %1 was laid out, %2 is the last in view")
+                                .arg(noting.lastRow)
+                                .arg(lastInView)));
     }
 };
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QtTest>
+
+#include <limits>
+
+// A test waits as long as a slow or busy machine takes; the test's CTest
+// timeout is the only limit. Qt's own waits give up after five seconds,
+// which a loaded machine under the sanitizers can need.
+constexpr int kNoWaitLimit = std::numeric_limits<int>::max();
+
+// Runs the event loop until `condition` holds.
+template <typename Condition> void WaitUntil(Condition condition)
+{
+    (void)QTest::qWaitFor(condition, kNoWaitLimit);
+}
