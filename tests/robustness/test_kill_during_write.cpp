@@ -261,8 +261,24 @@ private slots:
         const QByteArray output = RunAndKill(kind, file.path(), "exported", 1, seed);
         QVERIFY2(!output.contains("failed"), output.constData());
         QVERIFY2(!ReportedNumbers(output, "exported").isEmpty(), output.constData());
-        const QString problem = ExportProblem(ExportTarget(file.path(), kind), kind);
+        const QString target = ExportTarget(file.path(), kind);
+        const QString problem = ExportProblem(target, kind);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+        // What the killed export left beside its target goes with the next
+        // export to it.
+        const QStringList left =
+            QDir(file.dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        qInfo("Left by the killed export: %s", qPrintable(left.join(QStringLiteral(", "))));
+        MessageBox::setTestMode(true);
+        FileDialog::setTestMode(true);
+        FileDialog::setNextFileName(target);
+        MessageBox::setNextAnswer(true); // replace the last export
+        QVERIFY2(ExportOfKind(kind)(file.ptr(), file.path(), [](const QString&) {}),
+                 qPrintable(MessageBox::lastMessage()));
+        QCOMPARE(ExportProblem(target, kind), QString());
+        QCOMPARE(QDir(file.dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList({QFileInfo(target).fileName(), QFileInfo(file.path()).fileName()}));
     }
 };
 
