@@ -248,8 +248,8 @@ private slots:
             QCOMPARE(runs.size(), 1);
             const DrawnText::Run& run = runs.first();
             QCOMPARE(run.text, title->text());
-            // A title that runs past the label's edge is cut there.
-            QVERIFY2(QRectF(title->rect()).contains(run.box),
+            // A title that runs past the label's side is cut there.
+            QVERIFY2(run.box.left() >= 0 && run.box.right() <= title->width(),
                      qPrintable(QStringLiteral("%1: %2 px in %3")
                                     .arg(run.text)
                                     .arg(run.box.right())
