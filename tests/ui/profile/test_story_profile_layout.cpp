@@ -51,6 +51,19 @@ QStringList RowsOf(QComboBox* popup)
     return rows;
 }
 
+// Draws the application's text in `family`, or in the system font where it is
+// empty, until the guard it returns goes.
+[[nodiscard]] auto UseFace(const QString& family)
+{
+    const QFont systemFont = QApplication::font();
+    if (!family.isEmpty()) {
+        QFont font = systemFont;
+        font.setFamily(family);
+        QApplication::setFont(font);
+    }
+    return qScopeGuard([systemFont] { QApplication::setFont(systemFont); });
+}
+
 } // namespace
 
 class TestStoryProfileLayout : public WindowTest {
@@ -196,14 +209,9 @@ private slots:
     void voiceStyleCaptionsAreDrawnWhole()
     {
         QFETCH(QString, family);
-        const QFont systemFont = QApplication::font();
-        const auto restoreFont = qScopeGuard([&systemFont] { QApplication::setFont(systemFont); });
-        if (!family.isEmpty()) {
-            QFont font = systemFont;
-            font.setFamily(family);
-            QApplication::setFont(font);
+        const auto face = UseFace(family);
+        if (!family.isEmpty())
             QCOMPARE(TextFace(), family);
-        }
         winStoryProfileEditor window;
 
         qreal points = 0;
@@ -230,14 +238,9 @@ private slots:
     void cardTitlesAreDrawnWhole()
     {
         QFETCH(QString, family);
-        const QFont systemFont = QApplication::font();
-        const auto restoreFont = qScopeGuard([&systemFont] { QApplication::setFont(systemFont); });
-        if (!family.isEmpty()) {
-            QFont font = systemFont;
-            font.setFamily(family);
-            QApplication::setFont(font);
+        const auto face = UseFace(family);
+        if (!family.isEmpty())
             QCOMPARE(TextFace(), family);
-        }
         winStoryProfileEditor window;
 
         for (const char* name :
