@@ -2,6 +2,7 @@
 #include "app/ExportLibrary.h"
 #include "data/FileTypeGroup1.h"
 #include "support/FileBytes.h"
+#include "support/ScopedTempFolder.h"
 #include "support/TempMythfolio.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
@@ -43,17 +44,14 @@ class TestExportCommand : public QObject {
 
     bool Export(SQLite::Database* db, const std::function<void(const QString&)>& write)
     {
-        const QByteArray previous = qgetenv("TMPDIR");
-        qputenv("TMPDIR", mTemp->path().toLocal8Bit());
-        const bool done = RunExport(
+        const ScopedTempFolder tempFolder(mTemp->path());
+        return RunExport(
             db, "/stories/Tales.Mythfolio", WordCommand(),
             [&](const QString& path) {
                 mWrittenTo << path;
                 write(path);
             },
             [this](const QString& status) { mStatus << status; });
-        qputenv("TMPDIR", previous);
-        return done;
     }
 
     // Tales.docx holds an old document, which the person chooses and agrees

@@ -5,6 +5,8 @@
 #include "app/ExportLibrary.h"
 #include "data/DatabaseSchema.h"
 #include "data/FileTypeGroup1.h"
+#include "support/ScopedTempFolder.h"
+#include "support/ToolRun.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
 
@@ -15,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -31,45 +32,20 @@ QByteArray FileStart(const QString& path, int length)
     return file.open(QIODevice::ReadOnly) ? file.read(length) : QByteArray();
 }
 
-// The text of a PDF as poppler reads it.
-QString PdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    if (!process.waitForFinished(-1) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // The symbols a library shows to whoever loads it.
 QStringList ShownSymbols(const QString& library)
 {
-    QProcess nm;
-    nm.start(QStringLiteral("nm"),
-             {QStringLiteral("-D"), QStringLiteral("--defined-only"), library});
-    if (!nm.waitForFinished(-1) || nm.exitCode() != 0)
-        return {QStringLiteral("nm failed: ") + QString::fromUtf8(nm.readAllStandardError())};
+    const ToolRun nm = RunTool(QStringLiteral("nm"), {QStringLiteral("-D"),
+                                                      QStringLiteral("--defined-only"), library});
+    if (nm.exitCode != 0)
+        return {QStringLiteral("nm failed")};
     QStringList symbols;
-    for (const QString& line : QString::fromUtf8(nm.readAllStandardOutput()).split(u'\n')) {
+    for (const QString& line : nm.output.split(u'\n')) {
         const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
         if (fields.size() == 3)
             symbols << fields.at(2);
     }
     return symbols;
-}
-
-// Runs `run` with the system's temporary folder at `path`.
-template <typename Run> bool WithTemporaryFolder(const QString& path, const Run& run)
-{
-    const bool wasSet = qEnvironmentVariableIsSet("TMPDIR");
-    const QByteArray previous = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(path));
-    const bool result = run();
-    if (wasSet)
-        qputenv("TMPDIR", previous);
-    else
-        qunsetenv("TMPDIR");
-    return result;
 }
 
 } // namespace
@@ -133,10 +109,12 @@ private slots:
         QStringList shown;
         // The export works beside its target, whatever the temporary folder.
         const QString notAFolder = mFolder->filePath(QStringLiteral("Tales.Mythfolio"));
-        const bool done = WithTemporaryFolder(notAFolder, [&] {
-            return reinterpret_cast<ExportRun>(run)(mDB.get(), mDataFile,
+        bool done = false;
+        {
+            const ScopedTempFolder tempFolder(notAFolder);
+            done = reinterpret_cast<ExportRun>(run)(mDB.get(), mDataFile,
                                                     [&](const QString& text) { shown << text; });
-        });
+        }
         QVERIFY2(done, qPrintable(MessageBox::lastMessage()));
         QCOMPARE(MessageBox::shownMessages(), QStringList());
 
@@ -144,11 +122,12 @@ private slots:
         QCOMPARE(FileStart(target, signature.size()), signature);
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        if (member.isEmpty())
-            QVERIFY2(PdfText(target).contains(QStringLiteral("Aether")),
-                     qPrintable(PdfText(target)));
-        else // zip members are named in the clear
+        if (member.isEmpty()) {
+            const QString text = RunTool(QStringLiteral("pdftotext"), {target, "-"}).output;
+            QVERIFY2(text.contains(QStringLiteral("Aether")), qPrintable(text));
+        } else { // zip members are named in the clear
             QVERIFY(file.readAll().contains(member));
+        }
         QStringList folder =
             QDir(mFolder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         folder.removeOne(QStringLiteral("Tales.Mythfolio"));

@@ -2,10 +2,10 @@
 #include "export/PdfExporter.h"
 #include "support/PdfRecordingCanvas.h"
 #include "support/TempMythfolio.h"
+#include "support/ToolRun.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
 
-#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -25,15 +25,6 @@ QStringList SectionLines(const PdfRecordingCanvas& canvas, const QString& headin
             inside = true;
     }
     return result;
-}
-
-QString RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(-1))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace
@@ -183,7 +174,7 @@ private slots:
         QCOMPARE(status, "Exported to PDF: " + QDir::toNativeSeparators(target));
         QVERIFY(MessageBox::shownMessages().isEmpty());
 
-        const QString info = RunTool("pdfinfo", {"-f", "1", "-l", "99", target});
+        const QString info = RunTool("pdfinfo", {"-f", "1", "-l", "99", target}).output;
         QVERIFY2(info.contains(QRegularExpression("^Author:\\s+Zelkaro Mythfolio$",
                                                   QRegularExpression::MultilineOption)),
                  qPrintable(info));
@@ -201,9 +192,9 @@ private slots:
 
         // Liberation Sans stands in for Helvetica; a fallback face would break
         // lines differently from one machine to the next.
-        QVERIFY(RunTool("pdffonts", {target}).contains("LiberationSans"));
+        QVERIFY(RunTool("pdffonts", {target}).output.contains("LiberationSans"));
 
-        const QString text = RunTool("pdftotext", {"-layout", target, "-"});
+        const QString text = RunTool("pdftotext", {"-layout", target, "-"}).output;
         const QStringList expected = {
             "Mythfolio", "Saga.Mythfolio",   "Story Profile", "Genre:",    "Fantasy", "Worlds",
             "World 00",  "Lore of world 00", "World 59",      "Locations", "Other",   "Map",

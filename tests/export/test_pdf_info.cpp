@@ -5,29 +5,15 @@
 #include "export/PdfInfo.h"
 #include "support/FileBytes.h"
 #include "support/TempMythfolio.h"
+#include "support/ToolRun.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <stdexcept>
 
 namespace {
-
-struct ToolRun {
-    int exitCode = -1;
-    QString output;
-};
-
-ToolRun RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(-1))
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
-}
 
 // pdfinfo's fields of the document, by name.
 QMap<QString, QString> InfoFields(const QString& path)

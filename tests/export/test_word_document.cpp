@@ -1,6 +1,7 @@
 #include "export/DocxDocument.h"
 #include "export/DocxException.h"
 #include "support/DocxReader.h"
+#include "support/ScopedTempFolder.h"
 #include "support/ZipReader.h"
 
 #include <QTemporaryDir>
@@ -12,27 +13,6 @@
 #include <optional>
 
 namespace {
-
-// TMPDIR for the object's lifetime: where a document keeps its body.
-class ScopedTempFolder {
-public:
-    explicit ScopedTempFolder(const QString& path)
-        : mWasSet(qEnvironmentVariableIsSet("TMPDIR")), mPrevious(qgetenv("TMPDIR"))
-    {
-        qputenv("TMPDIR", QFile::encodeName(path));
-    }
-    ~ScopedTempFolder()
-    {
-        if (mWasSet)
-            qputenv("TMPDIR", mPrevious);
-        else
-            qunsetenv("TMPDIR");
-    }
-
-private:
-    bool mWasSet;
-    QByteArray mPrevious;
-};
 
 // A full disk for the object's lifetime: writes past `bytes` into any file
 // fail (EFBIG) instead of ending the process.
