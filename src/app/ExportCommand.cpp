@@ -122,7 +122,7 @@ bool RunExport(SQLite::Database* db, const QString& dataFilePath, const ExportCo
         // The document is built beside the target and put in place only when
         // complete, so a failure never costs the writer the previous export.
         ExportWorkFolder work(target);
-        write(work.DocumentPath());
+        work.Write(write);
         work.Commit();
         setStatus(command.successPrefix + QDir::toNativeSeparators(target));
         return true;

@@ -1,5 +1,6 @@
 #include "app/ExportCommand.h"
 #include "app/ExportLibrary.h"
+#include "app/ExportWorkFolder.h"
 #include "data/FileTypeGroup1.h"
 #include "support/FileBytes.h"
 #include "support/ScopedTempFolder.h"
@@ -8,15 +9,52 @@
 #include "ui/common/MessageBox.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <fcntl.h>
-#include <sys/file.h>
+#include <signal.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <stdexcept>
+#include <utility>
+
+namespace {
+
+// How the disk under test locks files.
+enum class Locks {
+    Local,   // as a local disk does
+    Network, // as a network file system: a descriptor not open for writing takes no lock
+    None,    // not at all
+};
+Locks gLocks = Locks::Local;
+// Runs once, just before the next lock is taken: another export at its
+// worst moment.
+std::function<void()> gBeforeNextLock;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Locks)
+
+// Every lock the program takes goes through here, in this executable only.
+extern "C" int flock(int descriptor, int operation) noexcept
+{
+    if (const auto step = std::exchange(gBeforeNextLock, nullptr))
+        step();
+    if (gLocks == Locks::None) {
+        errno = ENOLCK;
+        return -1;
+    }
+    if (gLocks == Locks::Network && (::fcntl(descriptor, F_GETFL) & O_ACCMODE) == O_RDONLY) {
+        errno = EBADF;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_flock, descriptor, operation));
+}
 
 namespace {
 
@@ -28,6 +66,50 @@ ExportCommand WordCommand()
 {
     return {QStringLiteral("Export Mythfolio to Word"), QStringLiteral(".docx"),
             FileTypeGroup1::Docx(), QStringLiteral("Exported to Word: ")};
+}
+
+// What an export killed in the middle of its document leaves beside
+// `target`: its folder as the export made it, with part of the document and
+// whatever else the writer had put there.
+bool LeaveKilledExport(const QString& target)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        try {
+            ExportWorkFolder work(target);
+            WriteFile(work.DocumentPath(), "half a document");
+            WriteFile(work.DocumentPath() + ".Ab12Cd", "half a zip");
+            QDir().mkpath(QFileInfo(work.DocumentPath()).dir().filePath("inner"));
+            WriteFile(QFileInfo(work.DocumentPath()).dir().filePath("inner/part"), "part");
+            ::kill(::getpid(), SIGKILL);
+        } catch (...) {
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) &&
+           WTERMSIG(status) == SIGKILL;
+}
+
+// The refusal of an export to `target` where `folder` stands in its way.
+QString InTheWay(const QString& target, const QString& folder)
+{
+    return "Export failed: " + QDir::toNativeSeparators(target) + ": " +
+           QDir::toNativeSeparators(folder) +
+           " is in the way: it was not made by an export. Move or rename it, then export again.";
+}
+
+// Every file under `folder` with its bytes, to tell that nothing changed.
+QMap<QString, QByteArray> Contents(const QString& folder)
+{
+    QMap<QString, QByteArray> contents;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        contents.insert(QDir(folder).relativeFilePath(path), ReadFile(path));
+    }
+    return contents;
 }
 
 } // namespace
@@ -93,6 +175,8 @@ private slots:
         mWrittenTo.clear();
         MessageBox::clearShown();
         FileDialog::clear();
+        gLocks = Locks::Local;
+        gBeforeNextLock = nullptr;
     }
     void cleanup()
     {
@@ -189,70 +273,178 @@ private slots:
     }
 
     // What an export that was killed left beside its target goes with the
-    // next export to it.
+    // next export to it, on any disk.
+    void killedExportsLeftoversAreRemoved_data()
+    {
+        QTest::addColumn<Locks>("locks");
+        QTest::newRow("local disk") << Locks::Local;
+        QTest::newRow("network disk") << Locks::Network;
+    }
     void killedExportsLeftoversAreRemoved()
     {
+        QFETCH(Locks, locks);
         TempMythfolio file;
         const QString target = ReplaceAnOldDocument();
-        const QString left = mFolder->filePath("Tales.docx.unfinished");
-        QVERIFY(QDir().mkpath(left + "/inner"));
-        WriteFile(left + "/Tales.docx", "half a document");
-        WriteFile(left + "/Tales.docx.Ab12Cd", "half a zip");
-        WriteFile(left + "/inner/part", "part");
-        QVERIFY(Export(file.ptr(), [](const QString& path) { WriteFile(path, "new"); }));
+        QVERIFY(LeaveKilledExport(target));
+        QCOMPARE(Folder(), QStringList({"Tales.docx", "Tales.docx.unfinished"}));
+        gLocks = locks;
+        QVERIFY2(Export(file.ptr(), [](const QString& path) { WriteFile(path, "new"); }),
+                 qPrintable(MessageBox::lastMessage()));
         QCOMPARE(ReadFile(target), QByteArray("new"));
         QCOMPARE(Folder(), QStringList({"Tales.docx"}));
     }
 
-    // An export to the same file that is still running, in another window
-    // of the program, keeps its work; this one is refused.
-    void runningExportIsLeftAlone()
+    // A second window exporting to the same file while the first one writes
+    // is refused, and the first export lands whole, on any disk.
+    void secondExportToTheSameFileIsRefused_data()
     {
+        QTest::addColumn<Locks>("locks");
+        QTest::newRow("local disk") << Locks::Local;
+        QTest::newRow("network disk") << Locks::Network;
+    }
+    void secondExportToTheSameFileIsRefused()
+    {
+        QFETCH(Locks, locks);
+        gLocks = locks;
         TempMythfolio file;
         const QString target = ReplaceAnOldDocument();
-        const QString running = mFolder->filePath("Tales.docx.unfinished");
-        QVERIFY(QDir().mkdir(running));
-        WriteFile(running + "/Tales.docx", "being written");
-        const int lock = ::open(QFile::encodeName(running).constData(), O_RDONLY | O_DIRECTORY);
-        QVERIFY(lock >= 0);
-        QCOMPARE(::flock(lock, LOCK_EX | LOCK_NB), 0);
-        const bool done = Export(file.ptr(), [](const QString& path) { WriteFile(path, "new"); });
-        ::close(lock);
-        QVERIFY(!done);
-        QCOMPARE(MessageBox::lastMessage(), "Export failed: " + QDir::toNativeSeparators(target) +
-                                                ": another export to this file is under way");
-        QCOMPARE(ReadFile(target), QByteArray("old document"));
-        QCOMPARE(ReadFile(running + "/Tales.docx"), QByteArray("being written"));
-        QVERIFY(mWrittenTo.isEmpty());
+        bool secondDone = true;
+        QByteArray firstWhileSecond;
+        QVERIFY2(Export(file.ptr(),
+                        [&](const QString& path) {
+                            WriteFile(path, "first, half");
+                            FileDialog::setNextFileName(target);
+                            MessageBox::setNextAnswer(true); // replace it
+                            secondDone = Export(file.ptr(), [](const QString& second) {
+                                WriteFile(second, "second");
+                            });
+                            firstWhileSecond = ReadFile(path);
+                            WriteFile(path, "first, whole");
+                        }),
+                 qPrintable(MessageBox::lastMessage()));
+        QVERIFY(!secondDone);
+        QCOMPARE(MessageBox::shownMessages().at(2),
+                 "Export failed: " + QDir::toNativeSeparators(target) +
+                     ": another export to this file is under way");
+        QCOMPARE(firstWhileSecond, QByteArray("first, half"));
+        QCOMPARE(ReadFile(target), QByteArray("first, whole"));
+        QCOMPARE(mStatus, QStringList({"Exported to Word: " + QDir::toNativeSeparators(target)}));
+        QCOMPARE(Folder(), QStringList({"Tales.docx"}));
     }
 
-    // A file or a link under the work folder's name is not the export's to
-    // remove.
-    void workNameTakenByAnotherFile_data()
+    // Where the disk takes no lock at all, an export still runs, but a
+    // folder left by another export is not removed: nothing tells whether
+    // that export still runs.
+    void diskWithoutLocks()
     {
-        QTest::addColumn<bool>("link");
-        QTest::newRow("a file") << false;
-        QTest::newRow("a link to a folder") << true;
-    }
-    void workNameTakenByAnotherFile()
-    {
-        QFETCH(bool, link);
+        gLocks = Locks::None;
         TempMythfolio file;
         const QString target = ReplaceAnOldDocument();
-        const QString taken = mFolder->filePath("Tales.docx.unfinished");
-        WriteFile(mTemp->filePath("notes.txt"), "notes");
-        if (link)
-            QVERIFY(QFile::link(mTemp->path(), taken));
-        else
-            WriteFile(taken, "notes");
-        QVERIFY(!Export(file.ptr(), [](const QString& path) { WriteFile(path, "new"); }));
-        QVERIFY2(MessageBox::lastMessage().startsWith("Error: Can not overwrite the file. " +
-                                                      QDir::toNativeSeparators(target) + ": "),
+        QVERIFY2(Export(file.ptr(), [](const QString& path) { WriteFile(path, "new"); }),
                  qPrintable(MessageBox::lastMessage()));
+        QCOMPARE(ReadFile(target), QByteArray("new"));
+        QCOMPARE(Folder(), QStringList({"Tales.docx"}));
+
+        const QString left = target + ".unfinished";
+        QVERIFY(LeaveKilledExport(target));
+        const auto before = Contents(left);
+        MessageBox::setNextAnswer(true); // replace it
+        FileDialog::setNextFileName(target);
+        QVERIFY(!Export(file.ptr(), [](const QString& path) { WriteFile(path, "newer"); }));
+        QCOMPARE(MessageBox::lastMessage(),
+                 "Export failed: " + QDir::toNativeSeparators(target) + ": " +
+                     QDir::toNativeSeparators(left) +
+                     " was left by an export, and this disk can not tell whether that export "
+                     "still runs (No locks available). If no window of the program is exporting "
+                     "to this file, remove that folder, then export again.");
+        QCOMPARE(Contents(left), before);
+        QCOMPARE(ReadFile(target), QByteArray("new"));
+    }
+
+    // Whatever stands under the work folder's name without being an
+    // export's is the writer's: it is left as it is, with everything in it,
+    // and the message says what is in the way.
+    void workNameTakenByTheWriter_data()
+    {
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("a folder of notes") << "folder";
+        QTest::newRow("a file") << "file";
+        QTest::newRow("a link to a folder") << "link";
+    }
+    void workNameTakenByTheWriter()
+    {
+        QFETCH(QString, taken);
+        TempMythfolio file;
+        const QString target = ReplaceAnOldDocument();
+        const QString name = mFolder->filePath("Tales.docx.unfinished");
+        WriteFile(mTemp->filePath("ch1.txt"), "notes");
+        if (taken == "folder") {
+            QVERIFY(QDir().mkpath(name + "/notes"));
+            WriteFile(name + "/notes/ch1.txt", "Chapter one");
+            WriteFile(name + "/Tales.docx", "a draft");
+        } else if (taken == "link") {
+            QVERIFY(QFile::link(mTemp->path(), name));
+        } else {
+            WriteFile(name, "notes");
+        }
+        const auto before = Contents(taken == "link" ? mTemp->path() : mFolder->path());
+        QVERIFY(!Export(file.ptr(), [](const QString& path) { WriteFile(path, "new"); }));
+        QCOMPARE(MessageBox::lastMessage(), InTheWay(target, name));
+        QCOMPARE(Contents(taken == "link" ? mTemp->path() : mFolder->path()), before);
+        QCOMPARE(QFileInfo(name).isSymLink(), taken == "link");
         QCOMPARE(ReadFile(target), QByteArray("old document"));
-        QCOMPARE(ReadFile(mTemp->filePath("notes.txt")), QByteArray("notes"));
-        QVERIFY(QFileInfo(taken).isSymLink() == link);
         QVERIFY(mWrittenTo.isEmpty());
+        QVERIFY(mStatus.isEmpty());
+    }
+
+    // A leftover swapped for a folder of the writer's between the moment an
+    // export looks at it and the moment it holds its lock is not taken for
+    // the leftover: neither is removed.
+    void folderSwappedUnderTheLockIsLeftAlone()
+    {
+        TempMythfolio file;
+        const QString target = ReplaceAnOldDocument();
+        const QString name = target + ".unfinished";
+        QVERIFY(LeaveKilledExport(target));
+        const QString moved = mFolder->filePath("moved");
+        gBeforeNextLock = [&] {
+            QVERIFY(QDir().rename(name, moved));
+            QVERIFY(QDir().mkpath(name + "/notes"));
+            WriteFile(name + "/notes/ch1.txt", "Chapter one");
+        };
+        const auto left = Contents(target + ".unfinished");
+        QVERIFY(!Export(file.ptr(), [](const QString& path) { WriteFile(path, "new"); }));
+        QCOMPARE(MessageBox::lastMessage(), InTheWay(target, name));
+        QCOMPARE(ReadFile(name + "/notes/ch1.txt"), QByteArray("Chapter one"));
+        QCOMPARE(Contents(moved), left);
+        QCOMPARE(ReadFile(target), QByteArray("old document"));
+    }
+
+    // Two exports to one file that start at the same moment: the second
+    // takes the folder the first has just made for a leftover before the
+    // first holds it. Only one of them writes, and the file holds its
+    // document.
+    void exportsStartingTogether()
+    {
+        const QString target = mFolder->filePath("Tales.docx");
+        std::unique_ptr<ExportWorkFolder> second;
+        gBeforeNextLock = [&] {
+            second = std::make_unique<ExportWorkFolder>(target);
+            WriteFile(second->DocumentPath(), "second");
+        };
+        try {
+            ExportWorkFolder first(target);
+            QFAIL("the first export went on in a folder the second holds");
+        } catch (const std::runtime_error& e) {
+            QCOMPARE(QString::fromUtf8(e.what()),
+                     target + ": another export to this file is under way");
+        }
+        QVERIFY(second);
+        QCOMPARE(ReadFile(second->DocumentPath()), QByteArray("second"));
+        second->Commit();
+        second.reset();
+        QCOMPARE(ReadFile(target), QByteArray("second"));
+        QCOMPARE(Folder(), QStringList({"Tales.docx"}));
     }
 
     // Whatever goes wrong while the document is built, the old file stays as
@@ -261,10 +453,10 @@ private slots:
     {
         QTest::addColumn<int>("failure");
         QTest::addColumn<QString>("message");
-        QTest::newRow("writer fails") << 0 << "Export failed: disk full";
+        QTest::newRow("writer fails") << 0 << "the disk has gone away";
         QTest::newRow("refused") << 1 << "Unable to create the Word document.";
-        QTest::newRow("not a std::exception") << 2 << "Export failed: unknown error";
-        QTest::newRow("fails after writing part") << 3 << "Export failed: half done";
+        QTest::newRow("not a std::exception") << 2 << "unknown error";
+        QTest::newRow("fails after writing part") << 3 << "half done";
     }
     void failureKeepsTheOldFile()
     {
@@ -274,7 +466,7 @@ private slots:
         QVERIFY(!Export(file.ptr(), [failure](const QString& path) {
             switch (failure) {
             case 0:
-                throw std::runtime_error("disk full");
+                throw std::runtime_error("the disk has gone away");
             case 1:
                 throw ExportRefused("Unable to create the Word document.");
             case 2:
@@ -284,7 +476,12 @@ private slots:
                 throw std::runtime_error("half done");
             }
         }));
-        QTEST(MessageBox::lastMessage(), "message");
+        QFETCH(QString, message);
+        // A writer's failure is named after the file it was writing.
+        QCOMPARE(MessageBox::lastMessage(),
+                 failure == 1
+                     ? message
+                     : "Export failed: " + QDir::toNativeSeparators(target) + ": " + message);
         QCOMPARE(MessageBox::shownMessages().size(), 2); // the question, then the failure
         QCOMPARE(ReadFile(target), QByteArray("old document"));
         QVERIFY(mStatus.isEmpty());
@@ -380,8 +577,9 @@ private slots:
         const QString target = mFolder->filePath("gone/Tales.docx");
         FileDialog::setNextFileName(target);
         QVERIFY(!Export(file.ptr(), [](const QString& path) { WriteFile(path, "new"); }));
-        QCOMPARE(MessageBox::lastMessage(), "Export failed: " + QDir::toNativeSeparators(target) +
-                                                ": No such file or directory");
+        QCOMPARE(MessageBox::lastMessage(),
+                 "Export failed: " + QDir::toNativeSeparators(target) + ": the folder " +
+                     QDir::toNativeSeparators(mFolder->filePath("gone")) + " does not exist");
         QVERIFY(!QFileInfo::exists(target));
         QVERIFY(mStatus.isEmpty());
         QCOMPARE(Leftovers(), QStringList());
