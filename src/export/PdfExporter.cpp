@@ -39,6 +39,12 @@ public:
         close();
         if (mFailure.isEmpty() && error() != QFileDevice::NoError)
             mFailure = errorString();
+        ThrowAnyFailure();
+    }
+
+    // Throws the first failure of a write, if one failed.
+    void ThrowAnyFailure() const
+    {
         if (!mFailure.isEmpty())
             throw std::runtime_error(mFailure.toStdString());
     }
@@ -71,11 +77,16 @@ void PdfExporter::Write(const QString& path)
     PdfFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error(file.errorString().toStdString());
-    {
+    try {
         QPdfWriter writer(&file);
         PdfPainterCanvas canvas(writer);
         WriteDocument(canvas);
         canvas.Finish();
+    } catch (const std::exception&) {
+        // Qt's engine says no more than that a page could not be added; the
+        // file knows why (a full disk, say).
+        file.ThrowAnyFailure();
+        throw;
     }
     file.Complete();
     PdfInfo::SetDocumentInformation(path, QStringLiteral("Zelkaro Mythfolio"), mDisplayName);

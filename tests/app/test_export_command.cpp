@@ -3,6 +3,7 @@
 #include "app/ExportWorkFolder.h"
 #include "data/FileTypeGroup1.h"
 #include "support/FileBytes.h"
+#include "support/KilledExport.h"
 #include "support/ScopedTempFolder.h"
 #include "support/TempMythfolio.h"
 #include "ui/common/FileDialog.h"
@@ -15,9 +16,7 @@
 #include <QtTest>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <stdexcept>
@@ -66,29 +65,6 @@ ExportCommand WordCommand()
 {
     return {QStringLiteral("Export Mythfolio to Word"), QStringLiteral(".docx"),
             FileTypeGroup1::Docx(), QStringLiteral("Exported to Word: ")};
-}
-
-// What an export killed in the middle of its document leaves beside
-// `target`: its folder as the export made it, with part of the document and
-// whatever else the writer had put there.
-bool LeaveKilledExport(const QString& target)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        try {
-            ExportWorkFolder work(target);
-            WriteFile(work.DocumentPath(), "half a document");
-            WriteFile(work.DocumentPath() + ".Ab12Cd", "half a zip");
-            QDir().mkpath(QFileInfo(work.DocumentPath()).dir().filePath("inner"));
-            WriteFile(QFileInfo(work.DocumentPath()).dir().filePath("inner/part"), "part");
-            ::kill(::getpid(), SIGKILL);
-        } catch (...) {
-        }
-        ::_exit(1);
-    }
-    int status = 0;
-    return ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) &&
-           WTERMSIG(status) == SIGKILL;
 }
 
 // The refusal of an export to `target` where `folder` stands in its way.

@@ -25,13 +25,18 @@ inline void ReportLine(const QString& line)
     std::fflush(stdout);
 }
 
-inline bool Start(QProcess& child, const QString& role, const QStringList& arguments)
+// Starts the child; where `wrapper` names a program with its arguments
+// (strace, unshare), the child runs under it.
+inline bool Start(QProcess& child, const QString& role, const QStringList& arguments,
+                  const QStringList& wrapper = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QLatin1String(Variable()), role);
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), arguments);
+    const QStringList command =
+        wrapper + QStringList{QCoreApplication::applicationFilePath()} + arguments;
+    child.start(command.first(), command.mid(1));
     return child.waitForStarted(-1);
 }
 

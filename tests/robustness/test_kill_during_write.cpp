@@ -9,9 +9,9 @@
 #include "ChildProcess.h"
 #include "FilledMythfolio.h"
 
-#include "app/ExportCommand.h"
 #include "data/DatabaseSchema.h"
 #include "support/DocxReader.h"
+#include "support/MenuExport.h"
 #include "support/TempMythfolio.h"
 #include "support/WindowHarness.h"
 #include "support/XlsxReader.h"
@@ -65,20 +65,6 @@ int RunSaveLoop(const QString& path)
     }
 }
 
-using ExportRun = bool (*)(SQLite::Database*, const QString&,
-                           const std::function<void(const QString&)>&);
-
-ExportRun ExportOfKind(const QString& kind)
-{
-    if (kind == QLatin1String("docx"))
-        return &WordExport::Run;
-    if (kind == QLatin1String("xlsx"))
-        return &ExcelExport::Run;
-    if (kind == QLatin1String("pdf"))
-        return &PdfExport::Run;
-    return nullptr;
-}
-
 // The export target beside the data file.
 QString ExportTarget(const QString& dataFile, const QString& kind)
 {
@@ -92,7 +78,7 @@ int RunExportLoop(const QString& kind, const QString& path)
     MessageBox::setTestMode(true);
     FileDialog::setTestMode(true);
     SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
-    const ExportRun run = ExportOfKind(kind);
+    const MenuExportRun run = MenuExportOfKind(kind);
     for (int n = 1;; ++n) {
         const QString target = ExportTarget(path, kind);
         FileDialog::setNextFileName(target);
@@ -110,7 +96,7 @@ int RunChild(const QString& loop, const QString& path)
 {
     if (loop == QLatin1String("save"))
         return RunSaveLoop(path);
-    if (ExportOfKind(loop))
+    if (MenuExportOfKind(loop))
         return RunExportLoop(loop, path);
     ChildProcess::ReportLine(QStringLiteral("failed: unknown loop ") + loop);
     return 2;
@@ -274,7 +260,7 @@ private slots:
         FileDialog::setTestMode(true);
         FileDialog::setNextFileName(target);
         MessageBox::setNextAnswer(true); // replace the last export
-        QVERIFY2(ExportOfKind(kind)(file.ptr(), file.path(), [](const QString&) {}),
+        QVERIFY2(MenuExportOfKind(kind)(file.ptr(), file.path(), [](const QString&) {}),
                  qPrintable(MessageBox::lastMessage()));
         QCOMPARE(ExportProblem(target, kind), QString());
         QCOMPARE(QDir(file.dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
