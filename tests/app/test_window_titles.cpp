@@ -84,7 +84,7 @@ using WindowOpener = std::function<void(winMain&, const ShownWindow&)>;
 // server holds all that Qt has asked of it for the window.
 void HandOver(QWidget* window, const ShownWindow& shown)
 {
-    QVERIFY(QTest::qWaitForWindowExposed(window, kNoWaitLimit));
+    QVERIFY(WaitUntilExposed(window));
     shown(window);
 }
 

@@ -1,3 +1,4 @@
+#include "support/Waiting.h"
 #include "ui/common/OneLineCellDelegate.h"
 #include "ui/main/SectionList.h"
 
@@ -33,7 +34,7 @@ void Show(QTreeWidget& list, int width, int height = 200)
     list.resize(width, height);
     list.header()->resizeSection(0, 60);
     list.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QVERIFY(WaitUntilExposed(&list));
 }
 
 } // namespace

@@ -32,8 +32,7 @@ QList<DrawnText::Run> DrawnIn(QHeaderView* header, int column)
 QString ToolTipOver(QHeaderView* header, int column)
 {
     QToolTip::hideText();
-    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
-        return QStringLiteral("<an earlier tooltip stayed>");
+    WaitUntil([] { return !QToolTip::isVisible(); });
     QWidget* viewport = header->viewport();
     const QPoint pos(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
                      header->height() / 2);
@@ -78,10 +77,10 @@ private slots:
         auto window = NewMainWindow();
         LoadThroughMenu(*window, file.path());
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(WaitUntilExposed(window.get()));
         ChooseSection(*window, section);
         SectionList* list = window->mSectionLists[section];
-        QTRY_VERIFY(list->isVisible());
+        WaitUntil([list] { return list->isVisible(); });
         QHeaderView* header = list->header();
         const QString caption = list->headerItem()->text(column);
         QCOMPARE(caption, QString(QTest::currentDataTag()));
@@ -108,11 +107,11 @@ private slots:
         auto window = NewMainWindow();
         LoadThroughMenu(*window, file.path());
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(WaitUntilExposed(window.get()));
         ChooseSection(*window, 2);
         SectionList* list = window->lstCharacters;
         QHeaderView* header = list->header();
-        QTRY_VERIFY(header->isVisible());
+        WaitUntil([header] { return header->isVisible(); });
 
         // As a person drags the column's right edge: to half the caption's
         // width in the face the test gets, then to far more than it needs.

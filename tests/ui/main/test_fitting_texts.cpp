@@ -72,7 +72,7 @@ std::unique_ptr<winMain> ShownMainWindow()
 {
     auto window = NewMainWindow();
     window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
+    if (!WaitUntilExposed(window.get()))
         return nullptr;
     return window;
 }
@@ -183,8 +183,10 @@ private slots:
         QListWidget* sidebar = window->lstSidebar;
         sidebar->setMaximumHeight(height);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QTRY_COMPARE(sidebar->verticalScrollBar()->isVisible(), height < 600);
+        QVERIFY(WaitUntilExposed(window.get()));
+        WaitUntil([sidebar, height] {
+            return sidebar->verticalScrollBar()->isVisible() == (height < 600);
+        });
         QStringList captions;
         for (int row = 0; row < sidebar->count(); ++row)
             captions << sidebar->item(row)->text();
@@ -391,7 +393,7 @@ private slots:
         QCOMPARE(ShownToolTip(label), text);
 
         window->resize(window->width() + 900, window->height());
-        QTRY_COMPARE(label->width(), 438 + 900);
+        WaitUntil([label] { return label->width() == 438 + 900; });
         QCOMPARE(label->contentsRect().width(), wider);
         const QList<DrawnText::Run> runs = DrawnText::Of(label);
         QCOMPARE(WithoutBlanks(Joined(runs)), WithoutBlanks(text));

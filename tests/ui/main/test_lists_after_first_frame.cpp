@@ -62,8 +62,8 @@ private slots:
         QPointer<winMain> window = winMain::instance();
         QVERIFY(window->mSectionLists.isEmpty());
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTRY_COMPARE(window->mSectionLists.size(), 16);
+        QVERIFY(WaitUntilExposed(window));
+        WaitUntil([&window] { return window->mSectionLists.size() == 16; });
         QCOMPARE(DescribeLists(*window), DescribeLists(*atOnce));
         QCOMPARE(TabOrder(*window), TabOrder(*atOnce));
         delete window;
@@ -83,7 +83,7 @@ private slots:
 
         // The first frame then leaves the lists as they are.
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(WaitUntilExposed(window));
         QCoreApplication::processEvents();
         QCOMPARE(window->lstWorlds->topLevelItemCount(), 1);
         QVERIFY(!window->lstWorlds->isHidden());

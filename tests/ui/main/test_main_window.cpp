@@ -183,7 +183,7 @@ private slots:
         auto window = NewMainWindow();
         window->show();
         QWidget* content = window->centralWidget();
-        QTRY_COMPARE(content->size(), QSize(1024, 680));
+        WaitUntil([content] { return content->size() == QSize(1024, 680); });
         QCOMPARE(window->tabSections->geometry(), QRect(222, 10, 794, 598));
         QCOMPARE(window->lstSidebar->geometry(), QRect(10, 10, 200, 600));
         QCOMPARE(window->lblStatus->geometry(), QRect(10, 620, 438, 40));
@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(window->btnStoryProfile->geometry(), QRect(458, 622, 96, 30));
 
         window->resize(window->width() + 100, window->height() + 50);
-        QTRY_COMPARE(content->size(), QSize(1124, 730));
+        WaitUntil([content] { return content->size() == QSize(1124, 730); });
         QCOMPARE(window->tabSections->geometry(), QRect(222, 10, 894, 648));
         QCOMPARE(window->lstSidebar->geometry(), QRect(10, 10, 200, 650));
         QCOMPARE(window->lblStatus->geometry(), QRect(10, 670, 538, 40));
@@ -294,7 +294,7 @@ private slots:
         auto window = NewMainWindow();
         auto* field = new QLineEdit(window->centralWidget());
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(WaitUntilExposed(window.get()));
         window->activateWindow();
         field->setFocus();
         QTest::keyClicks(field, "Aether");
