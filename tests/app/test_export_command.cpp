@@ -123,6 +123,14 @@ class TestExportCommand : public QObject {
         return target;
     }
 
+    // The disks whose locks an export relies on, as table rows.
+    static void AddDisksThatLock()
+    {
+        QTest::addColumn<Locks>("locks");
+        QTest::newRow("local disk") << Locks::Local;
+        QTest::newRow("network disk") << Locks::Network;
+    }
+
     QStringList Leftovers() const
     {
         return QDir(mTemp->path())
@@ -250,12 +258,7 @@ private slots:
 
     // What an export that was killed left beside its target goes with the
     // next export to it, on any disk.
-    void killedExportsLeftoversAreRemoved_data()
-    {
-        QTest::addColumn<Locks>("locks");
-        QTest::newRow("local disk") << Locks::Local;
-        QTest::newRow("network disk") << Locks::Network;
-    }
+    void killedExportsLeftoversAreRemoved_data() { AddDisksThatLock(); }
     void killedExportsLeftoversAreRemoved()
     {
         QFETCH(Locks, locks);
@@ -272,12 +275,7 @@ private slots:
 
     // A second window exporting to the same file while the first one writes
     // is refused, and the first export lands whole, on any disk.
-    void secondExportToTheSameFileIsRefused_data()
-    {
-        QTest::addColumn<Locks>("locks");
-        QTest::newRow("local disk") << Locks::Local;
-        QTest::newRow("network disk") << Locks::Network;
-    }
+    void secondExportToTheSameFileIsRefused_data() { AddDisksThatLock(); }
     void secondExportToTheSameFileIsRefused()
     {
         QFETCH(Locks, locks);
