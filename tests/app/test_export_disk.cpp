@@ -268,9 +268,13 @@ private slots:
         const QString target = mFolder.filePath("Flushed.docx");
         WriteFile(target, "old document");
         const QString trace = mFolder.filePath("export.strace");
+        // LeakSanitizer, where the tests are built with it, cannot run in a
+        // traced process.
+        const QString sanitizer =
+            "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS") + ":detect_leaks=0";
         const ChildExport child =
             RunInChild({"export", "docx", file.path(), target},
-                       {"strace", "-f", "-qq", "-o", trace, "-e",
+                       {"env", sanitizer, "strace", "-f", "-qq", "-o", trace, "-e",
                         "trace=rename,renameat,renameat2,open,openat,fsync,fdatasync,write"});
         QVERIFY2(child.failure.isEmpty(), qPrintable(child.failure));
         QCOMPARE(child.statuses, QStringList({"Exported to Word: " + target}));
