@@ -206,7 +206,10 @@ void winMain::CreateSidebar(QWidget* content)
         ->AddLockedWidget(lstSidebar, QRect(10, 10, 200, 600),
                           Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge);
     // Fitted to the design's size now and to the placed size on every resize,
-    // as a shorter window may need the vertical scroll bar.
+    // as a shorter window may need the vertical scroll bar. The fit starts at
+    // the status line's font, which is loaded already; starting at 16 pt
+    // would load a face of that size for nothing where the rows need less.
+    lstSidebar->setFont(lblStatus->font());
     FitSidebarRows();
     lstSidebar->installEventFilter(this);
     connect(lstSidebar, &QListWidget::itemSelectionChanged, this,
