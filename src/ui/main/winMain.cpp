@@ -216,7 +216,15 @@ void winMain::CreateSidebar(QWidget* content)
             [this] { RunHandler([this] { SidebarSelectionChanged(lstSidebar); }); });
 }
 
-void winMain::FitSidebarRows() { FitListRows(lstSidebar, SystemFont(16, true)); }
+void winMain::FitSidebarRows()
+{
+    // The rows' fit depends on the list's size alone; showing the window
+    // resizes it to the size it was fitted at.
+    if (lstSidebar->size() == mSidebarFittedSize)
+        return;
+    mSidebarFittedSize = lstSidebar->size();
+    FitListRows(lstSidebar, SystemFont(16, true));
+}
 
 bool winMain::event(QEvent* event)
 {
