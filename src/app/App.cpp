@@ -5,7 +5,22 @@
 
 #include <QEvent>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QScreen>
+
+namespace {
+
+// One of the program icon's images, read as the PNG it is: left to find the
+// format itself, Qt would load every image plugin to ask each of them first.
+QPixmap IconImage(int size)
+{
+    QImageReader reader(QStringLiteral(":/icon/Mythfolio-%1.png").arg(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+} // namespace
 
 App::App(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -28,7 +43,7 @@ void App::SetProgramIcon()
     Q_INIT_RESOURCE(icon);
     QIcon icon;
     for (int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/icon/Mythfolio-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(IconImage(size));
     setWindowIcon(icon);
     // Watches every object's events until the icon is whole.
     installEventFilter(this);
@@ -41,7 +56,7 @@ void App::AddLargestIconImage()
     mIconWhole = true;
     removeEventFilter(this);
     QIcon icon = windowIcon();
-    icon.addFile(QStringLiteral(":/icon/Mythfolio-256.png"), QSize(256, 256));
+    icon.addPixmap(IconImage(256));
     // Every window without an icon of its own takes it up.
     setWindowIcon(icon);
 }
