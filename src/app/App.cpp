@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "ui/common/ProgramStyle.h"
 #include "ui/main/MainMenuBar.h"
 #include "ui/main/winMain.h"
 
@@ -30,6 +31,8 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationVersion(ShortVersion());
     setOrganizationName(LongVersion());
     SetProgramIcon();
+    // The style Qt chose, but for an icon no first frame shows.
+    setStyle(new ProgramStyle(style()));
     // Built now, before the main window, which installs the same instance.
     MainMenuBar::instance();
 }
