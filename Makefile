@@ -33,6 +33,7 @@ test-sanitize: deps
 	  ctest --output-on-failure -j $(JOBS)
 
 bench: build
+	@bash scripts/install-deps bench
 	cmake --build $(BUILD) -j $(JOBS) --target mythfolio_bench
 	./$(BUILD)/mythfolio_bench
 

@@ -58,13 +58,15 @@ int main(int argc, char** argv)
     BenchFiles files;
     // A start takes a fifth of a second, and its figure and floor both wait
     // on the X server and the window manager: 21 starts of each keep the
-    // ratio steady.
+    // ratio steady. Callgrind counts a start's instructions alike each time
+    // but for the order of the window system's events: 3 counts of each.
     int startupRuns = 21;
+    int startupCounts = 3;
     std::string only;
     bool keep = false;
     for (int arg = 1; arg < argc; ++arg)
         if (std::strcmp(argv[arg], "--quick") == 0)
-            files.runs = files.largeRuns = files.exportRuns = startupRuns = 1;
+            files.runs = files.largeRuns = files.exportRuns = startupRuns = startupCounts = 1;
         else if (std::strcmp(argv[arg], "--small-exports") == 0)
             files.exportsAtLarge = false;
         else if (std::strcmp(argv[arg], "--keep") == 0)
@@ -80,7 +82,7 @@ int main(int argc, char** argv)
     folder.setAutoRemove(!keep);
     GenerateFiles(folder, files);
     std::printf("Median of %d runs (N = %d) and %d runs (N = %d); exports %d and %d runs; times "
-                "in milliseconds.\n",
+                "in milliseconds, instructions in millions.\n",
                 files.runs, files.smallEntries, files.largeRuns, files.largeEntries,
                 files.exportRuns, files.largeExportRuns);
     std::fflush(stdout);
@@ -88,7 +90,7 @@ int main(int argc, char** argv)
     ResultTable table;
     const auto wanted = [&](const char* group) { return only.empty() || only == group; };
     if (wanted("startup"))
-        for (const ResultRow& row : StartupBench(startupRuns).Startup())
+        for (const ResultRow& row : StartupBench(startupRuns, startupCounts).Startup())
             table.Add(row);
     if (wanted("lists")) {
         const ListBench lists(files);
@@ -117,6 +119,6 @@ int main(int argc, char** argv)
     std::printf("\nPeak memory of the whole run, the floors' own data included: %.0f MB (target: "
                 "every figure at N = %d under %.0f MB)\n",
                 PeakMemory::ProcessMegabytes(), files.largeEntries, ResultTable::kMaxPeakMegabytes);
-    std::printf("Targets: %s\n", table.AllTargetsHold() ? "all hold" : "some MISSED");
+    std::printf("Targets: %s\n", table.TargetsSummary().c_str());
     return 0;
 }

@@ -43,9 +43,9 @@ std::vector<Figure> MeasureInterleaved(const std::vector<Timed>& measurements)
             continue;
         std::sort(runTimes.begin(), runTimes.end());
         const std::size_t middle = runTimes.size() / 2;
-        figures[index].milliseconds = runTimes.size() % 2
-                                          ? runTimes[middle]
-                                          : (runTimes[middle - 1] + runTimes[middle]) / 2.0;
+        figures[index].value = runTimes.size() % 2
+                                   ? runTimes[middle]
+                                   : (runTimes[middle - 1] + runTimes[middle]) / 2.0;
     }
     return figures;
 }

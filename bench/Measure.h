@@ -3,19 +3,21 @@
 #include <functional>
 #include <vector>
 
-// One measured figure: the median wall time of several runs and the most
-// memory the process held during them.
+// One measured figure: the median of several runs (a wall time in
+// milliseconds, or a count of instructions in millions) and the most memory
+// the process held during them.
 struct Figure {
-    double milliseconds = 0;
+    double value = 0;
     double peakMegabytes = 0;
 };
 
 // The wall time of `action`, in milliseconds.
 double MillisecondsOf(const std::function<void()>& action);
 
-// One measurement: how many runs it takes, and one timed run, which gives
-// its own time in milliseconds (so that it can leave out what comes before
-// or after the measured moment, such as closing a window).
+// One measurement: how many runs it takes, and one run, which gives its own
+// figure: its time in milliseconds (so that it can leave out what comes
+// before or after the measured moment, such as closing a window), or what it
+// counted.
 struct Timed {
     int runs = 0;
     std::function<double()> run;

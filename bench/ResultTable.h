@@ -10,7 +10,8 @@
 // done by SQLite and the bare writers alone) at N = 1,000 and N = 10,000.
 struct ResultRow {
     std::string name;
-    Figure small; // N = 1,000
+    std::string unit = "ms"; // of the figures; the name says so where it is not ms
+    Figure small;            // N = 1,000
     double smallFloor = 0;
     std::optional<Figure> large; // N = 10,000
     double largeFloor = 0;
@@ -24,6 +25,9 @@ struct ResultRow {
     // Printed under the table: how the figures were taken, where the columns
     // do not say.
     std::string note;
+    // Why the figures could not be taken; empty when they were. A row that
+    // was not measured holds none of its targets, and shows no figures.
+    std::string unmeasured;
 
     // Takes the figures measured as: the figure and its floor at N = 1,000,
     // then, where measured, the figure and its floor at N = 10,000.
@@ -39,7 +43,8 @@ public:
 
     void Add(const ResultRow& row);
     void Print(int smallEntries, int largeEntries) const;
-    bool AllTargetsHold() const;
+    // "all hold", or which targets did not.
+    std::string TargetsSummary() const;
 
 private:
     std::vector<std::string> MissedTargets(const ResultRow& row) const;

@@ -1,11 +1,12 @@
-// Loaded by the benchmark into each program whose start-up it times
+// Loaded by the benchmark into each program whose start-up it measures
 // (LD_PRELOAD), and into no other. Every frame a widget window shows passes
 // through QBackingStore::flush, which hands the drawn pixels to the window
 // system; this replaces it with one that calls Qt's own and, after the first
 // frame of a main window, writes the moment (CLOCK_MONOTONIC, in nanoseconds)
-// and the window's size to the benchmark (FrameReport.h). The program runs
-// as it ships: nothing of it is changed, and it reads no setting of the
-// benchmark's.
+// and the window's size to the benchmark (FrameReport.h) and ends the
+// process, so that an instruction count taken to its end stops at that
+// frame. The program runs as it ships: nothing of it is changed, and it reads
+// no setting of the benchmark's.
 #include "FrameReport.h"
 
 #include <QBackingStore>
@@ -41,7 +42,6 @@ void ReportFrame(const QWindow* window)
                                     window->height()};
     if (write(FirstFrame::kDescriptor, &report, sizeof report) != sizeof report)
         std::perror("first frame not reported");
-    close(FirstFrame::kDescriptor);
 }
 
 } // namespace
@@ -49,11 +49,11 @@ void ReportFrame(const QWindow* window)
 void QBackingStore::flush(const QRegion& region, QWindow* window, const QPoint& offset)
 {
     QtFlush()(this, region, window, offset);
-    static bool reported = false;
     const QWindow* shown = window ? window : this->window();
     // A popup or tooltip is not the main window.
-    if (reported || !shown || shown->type() != Qt::Window)
+    if (!shown || shown->type() != Qt::Window)
         return;
-    reported = true;
     ReportFrame(shown);
+    // At once: no exit handler or destructor runs after the frame.
+    _exit(0);
 }

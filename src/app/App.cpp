@@ -1,11 +1,27 @@
 #include "app/App.h"
 
+#include "ui/common/ProgramStyle.h"
 #include "ui/main/MainMenuBar.h"
 #include "ui/main/winMain.h"
 
 #include <QEvent>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QScreen>
+
+namespace {
+
+// One of the program icon's images, read as the PNG it is: left to find the
+// format itself, Qt would load every image plugin to ask each of them first.
+QPixmap IconImage(int size)
+{
+    QImageReader reader(QStringLiteral(":/icon/Mythfolio-%1.png").arg(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+} // namespace
 
 App::App(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -15,6 +31,8 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationVersion(ShortVersion());
     setOrganizationName(LongVersion());
     SetProgramIcon();
+    // The style Qt chose, but for an icon no first frame shows.
+    setStyle(new ProgramStyle(style()));
     // Built now, before the main window, which installs the same instance.
     MainMenuBar::instance();
 }
@@ -28,7 +46,7 @@ void App::SetProgramIcon()
     Q_INIT_RESOURCE(icon);
     QIcon icon;
     for (int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/icon/Mythfolio-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(IconImage(size));
     setWindowIcon(icon);
     // Watches every object's events until the icon is whole.
     installEventFilter(this);
@@ -41,7 +59,7 @@ void App::AddLargestIconImage()
     mIconWhole = true;
     removeEventFilter(this);
     QIcon icon = windowIcon();
-    icon.addFile(QStringLiteral(":/icon/Mythfolio-256.png"), QSize(256, 256));
+    icon.addPixmap(IconImage(256));
     // Every window without an icon of its own takes it up.
     setWindowIcon(icon);
 }

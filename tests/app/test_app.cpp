@@ -7,6 +7,9 @@
 #include "support/TempMythfolio.h"
 
 #include <QLabel>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QToolButton>
 #include <QtTest>
 
 class TestApp : public QObject {
@@ -41,6 +44,33 @@ private slots:
         for (QWidget* widget : QApplication::topLevelWidgets())
             mainWindows += qobject_cast<winMain*>(widget) ? 1 : 0;
         QCOMPARE(mainWindows, 1);
+    }
+
+    void menuBarOverflowButtonDrawsTheStylesArrow()
+    {
+        // A menu bar too narrow for its menus shows its overflow button.
+        QWidget window;
+        auto* bar = new QMenuBar(&window);
+        for (int menu = 1; menu <= 8; ++menu)
+            bar->addMenu(QStringLiteral("Menu %1").arg(menu));
+        window.resize(120, 60);
+        bar->setGeometry(0, 0, 120, bar->sizeHint().height());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* button = bar->findChild<QToolButton*>();
+        QVERIFY(button);
+        QTRY_VERIFY(button->isVisible());
+
+        // It draws the arrow of the style the program started with, as that
+        // style draws it.
+        const QImage shown = button->grab().toImage();
+        const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+        QVERIFY(style);
+        button->setIcon(
+            style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton));
+        QCOMPARE(button->grab().toImage(), shown);
+        button->setIcon(QIcon());
+        QVERIFY(button->grab().toImage() != shown);
     }
 };
 

@@ -1,11 +1,22 @@
 #include "ui/common/SpellChecker.h"
 
-#include <hunspell/hunspell.hxx>
+#include <hunspell/hunspell.h>
 
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextCharFormat>
+
+#include <dlfcn.h>
+
+namespace {
+
+template <typename Function> Function LibraryFunction(void* library, const char* name)
+{
+    return reinterpret_cast<Function>(dlsym(library, name));
+}
+
+} // namespace
 
 SpellChecker& SpellChecker::instance()
 {
@@ -18,18 +29,31 @@ SpellChecker::SpellChecker()
     const QString base = QStringLiteral(MYTHFOLIO_HUNSPELL_DIR "/en_US");
     const QString aff = base + QStringLiteral(".aff");
     const QString dic = base + QStringLiteral(".dic");
-    if (QFile::exists(aff) && QFile::exists(dic))
-        mHunspell = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(),
-                                               QFile::encodeName(dic).constData());
+    if (!QFile::exists(aff) || !QFile::exists(dic))
+        return;
+    // Loaded at the first check rather than with the program, whose start
+    // checks no spelling; kept until the program ends.
+    void* library = dlopen(MYTHFOLIO_HUNSPELL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return;
+    const auto create = LibraryFunction<decltype(&Hunspell_create)>(library, "Hunspell_create");
+    mSpell = LibraryFunction<decltype(&Hunspell_spell)>(library, "Hunspell_spell");
+    mDestroy = LibraryFunction<decltype(&Hunspell_destroy)>(library, "Hunspell_destroy");
+    if (create && mSpell && mDestroy)
+        mHunspell = create(QFile::encodeName(aff).constData(), QFile::encodeName(dic).constData());
 }
 
-SpellChecker::~SpellChecker() = default;
+SpellChecker::~SpellChecker()
+{
+    if (mHunspell)
+        mDestroy(mHunspell);
+}
 
 bool SpellChecker::IsCorrect(const QString& word) const
 {
     if (!mHunspell || word.isEmpty())
         return true;
-    return mHunspell->spell(word.toStdString());
+    return mSpell(mHunspell, word.toStdString().c_str()) != 0;
 }
 
 SpellHighlighter::SpellHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {}

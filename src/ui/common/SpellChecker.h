@@ -3,13 +3,12 @@
 #include <QString>
 #include <QSyntaxHighlighter>
 
-#include <memory>
-
-class Hunspell;
+struct Hunhandle;
 class QPlainTextEdit;
 
 // The program's one spelling dictionary (en_US from the system's hunspell
-// folder). Without a dictionary every word counts as correct.
+// folder), with libhunspell loaded on the first check. Without the library or
+// a dictionary every word counts as correct.
 class SpellChecker {
 public:
     static SpellChecker& instance();
@@ -17,10 +16,16 @@ public:
     bool IsCorrect(const QString& word) const;
 
     ~SpellChecker();
+    SpellChecker(const SpellChecker&) = delete;
+    SpellChecker& operator=(const SpellChecker&) = delete;
 
 private:
     SpellChecker();
-    std::unique_ptr<Hunspell> mHunspell;
+
+    // libhunspell's own functions, found when it is loaded.
+    int (*mSpell)(Hunhandle*, const char*) = nullptr;
+    void (*mDestroy)(Hunhandle*) = nullptr;
+    Hunhandle* mHunspell = nullptr;
 };
 
 // Underlines misspelt words of a text area in red as the person types.

@@ -101,15 +101,21 @@ void winMain::CreateTabPanel(QWidget* content)
     for (QAbstractButton* arrow : tabSections->tabBar()->findChildren<QAbstractButton*>())
         arrow->setFocusPolicy(Qt::NoFocus);
     tabSections->setDocumentMode(false);
-    for (const QString& caption : SectionCaptions()) {
+    // Each tab added lays every tab of the hidden strip out again; setting a
+    // caption only marks the strip for layout. So the tabs come first.
+    const QStringList captions = SectionCaptions();
+    for (int tab = 0; tab < captions.size(); ++tab) {
         auto* page = new QWidget();
         auto* pageLayout = new QVBoxLayout(page);
         // Keeps each list 10 px inside the panel's sides and 4 px above its
         // bottom, as the design places it.
         pageLayout->setContentsMargins(8, 6, 8, 2);
+        tabSections->addTab(page, QString());
+    }
+    for (int tab = 0; tab < captions.size(); ++tab) {
         // "&" would otherwise mark a mnemonic and vanish from the tab.
-        QString text = caption + QLatin1Char(' ');
-        tabSections->addTab(page, text.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        QString text = captions[tab] + QLatin1Char(' ');
+        tabSections->setTabText(tab, text.replace(QLatin1Char('&'), QStringLiteral("&&")));
     }
     static_cast<EdgeLockLayout*>(content->layout())
         ->AddLockedWidget(tabSections, QRect(222, 10, 794, 598),
@@ -206,14 +212,25 @@ void winMain::CreateSidebar(QWidget* content)
         ->AddLockedWidget(lstSidebar, QRect(10, 10, 200, 600),
                           Qt::LeftEdge | Qt::TopEdge | Qt::BottomEdge);
     // Fitted to the design's size now and to the placed size on every resize,
-    // as a shorter window may need the vertical scroll bar.
+    // as a shorter window may need the vertical scroll bar. The fit starts at
+    // the status line's font, which is loaded already; starting at 16 pt
+    // would load a face of that size for nothing where the rows need less.
+    lstSidebar->setFont(lblStatus->font());
     FitSidebarRows();
     lstSidebar->installEventFilter(this);
     connect(lstSidebar, &QListWidget::itemSelectionChanged, this,
             [this] { RunHandler([this] { SidebarSelectionChanged(lstSidebar); }); });
 }
 
-void winMain::FitSidebarRows() { FitListRows(lstSidebar, SystemFont(16, true)); }
+void winMain::FitSidebarRows()
+{
+    // The rows' fit depends on the list's size alone; showing the window
+    // resizes it to the size it was fitted at.
+    if (lstSidebar->size() == mSidebarFittedSize)
+        return;
+    mSidebarFittedSize = lstSidebar->size();
+    FitListRows(lstSidebar, SystemFont(16, true));
+}
 
 bool winMain::event(QEvent* event)
 {

@@ -5,6 +5,7 @@
 #include <SQLiteCpp/Database.h>
 
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 #include <QVector>
 
@@ -42,6 +43,7 @@ public:
     QVector<SectionList*> mSectionLists; // by section number, filled as the lists are created
     QTimer* mTabMonitor = nullptr;
     bool mSidebarUpdating = false;
+    QSize mSidebarFittedSize; // the sidebar's size when its rows were last fitted
     bool mTabUpdating = false;
 
     // --- controls, in creation order ------------------------------------------
