@@ -113,8 +113,9 @@ bool RunExport(SQLite::Database* db, const QString& dataFilePath, const ExportCo
     if (IsSameFile(target, dataFilePath)) {
         // Replacing the open mythfolio would send every later save to a
         // deleted file.
-        MessageBox::Show(QStringLiteral("Export failed: the open mythfolio can not be replaced by "
-                                        "its own export."));
+        MessageBox::Show(QStringLiteral("Export failed: ") + QDir::toNativeSeparators(target) +
+                         QStringLiteral(": the open mythfolio can not be replaced by its own "
+                                        "export."));
         return false;
     }
 

@@ -538,7 +538,9 @@ private slots:
             file.ptr(), file.path(), WordCommand(),
             [](const QString& path) { WriteFile(path, "new"); },
             [this](const QString& status) { mStatus << status; }));
-        QVERIFY(MessageBox::lastMessage().startsWith("Export failed: "));
+        QCOMPARE(MessageBox::lastMessage(),
+                 "Export failed: " + QDir::toNativeSeparators(file.path()) +
+                     ": the open mythfolio can not be replaced by its own export.");
         QVERIFY(mStatus.isEmpty());
         QCOMPARE(file.count("Worlds"), 1);
         file.insert("INSERT INTO Worlds (Name) VALUES ('Brannoc')");
