@@ -14,8 +14,10 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -44,7 +46,14 @@ QString SystemError(int error) { return qt_error_string(error); }
 
 QByteArray Encoded(const QString& path) { return QFile::encodeName(path); }
 
-bool IsDiskFull(int error) { return error == ENOSPC || error == EDQUOT; }
+// The errors of a disk with no room left for this user.
+constexpr int kDiskFullErrors[] = {ENOSPC, EDQUOT};
+
+bool IsDiskFull(int error)
+{
+    return std::find(std::begin(kDiskFullErrors), std::end(kDiskFullErrors), error) !=
+           std::end(kDiskFullErrors);
+}
 
 // What went wrong, in the words a writer can act on.
 QString Reason(int error)
@@ -79,6 +88,14 @@ void Close(int& handle)
     if (handle >= 0)
         ::close(handle);
     handle = -1;
+}
+
+// The folder at `path`, opened to be worked in through its descriptor, or
+// -1 with errno set. A link is refused: what the folder holds is removed,
+// never what a link points to.
+int OpenFolder(const QString& path)
+{
+    return ::open(Encoded(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
 // Takes the mark's lock without waiting; 0 or the reason it was not taken.
@@ -206,8 +223,7 @@ void ExportWorkFolder::Acquire()
 // away meanwhile.
 bool ExportWorkFolder::MakeFolder()
 {
-    mFolderHandle =
-        ::open(Encoded(mFolder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    mFolderHandle = OpenFolder(mFolder);
     if (mFolderHandle < 0) {
         if (errno == ENOENT)
             return false;
@@ -228,8 +244,7 @@ bool ExportWorkFolder::MakeFolder()
     // export removes a folder whose lock it cannot take.
     const int locked = Lock(mMark);
     if (locked == EWOULDBLOCK || !HoldsThePaths()) {
-        Close(mMark);
-        Close(mFolderHandle);
+        CloseHandles();
         if (locked == EWOULDBLOCK)
             Fail(QString::fromLatin1(kUnderWay));
         return false;
@@ -250,8 +265,7 @@ void ExportWorkFolder::RemoveLeftover()
                                               "Move or rename it, then export again.")
                                    .arg(SystemError(error));
     };
-    mFolderHandle =
-        ::open(Encoded(mFolder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    mFolderHandle = OpenFolder(mFolder);
     if (mFolderHandle < 0) {
         const int error = errno;
         if (error == ENOENT)
@@ -262,14 +276,12 @@ void ExportWorkFolder::RemoveLeftover()
     struct stat mark;
     if (mMark < 0 || ::fstat(mMark, &mark) != 0 || !S_ISREG(mark.st_mode)) {
         const int error = mMark < 0 ? errno : 0;
-        Close(mMark);
-        Close(mFolderHandle);
+        CloseHandles();
         Fail(error == 0 || error == ENOENT || error == ELOOP ? inTheWay : unreadable(error));
     }
     const int locked = Lock(mMark);
     if (locked != 0) {
-        Close(mMark);
-        Close(mFolderHandle);
+        CloseHandles();
         if (locked == EWOULDBLOCK)
             Fail(QString::fromLatin1(kUnderWay));
         Fail(ShownFolder() +
@@ -280,16 +292,14 @@ void ExportWorkFolder::RemoveLeftover()
     }
     if (!HoldsThePaths()) {
         // Swapped for another meanwhile: the next round looks at that one.
-        Close(mMark);
-        Close(mFolderHandle);
+        CloseHandles();
         return;
     }
     int error = RemoveContents(mFolderHandle, kMark);
     if (error == 0 &&
         (::unlinkat(mFolderHandle, kMark, 0) != 0 || ::rmdir(Encoded(mFolder).constData()) != 0))
         error = errno;
-    Close(mMark);
-    Close(mFolderHandle);
+    CloseHandles();
     if (error != 0)
         Fail(ShownFolder() + QStringLiteral(", left by an export that did not finish, could not "
                                             "be removed (%1). Remove it, then export again.")
@@ -310,8 +320,7 @@ void ExportWorkFolder::Release()
     ::unlinkat(mFolderHandle, kMark, 0);
     if (Stands(mFolderHandle, mFolder))
         ::rmdir(Encoded(mFolder).constData());
-    Close(mMark);
-    Close(mFolderHandle);
+    CloseHandles();
 }
 
 void ExportWorkFolder::Write(const std::function<void(const QString&)>& write) const
@@ -329,8 +338,10 @@ void ExportWorkFolder::Write(const std::function<void(const QString&)>& write) c
     }
     // A writer's own message for a full disk is often no more than "Unknown
     // error"; the room left tells, as long as its document still fills it.
-    if (failure.contains(SystemError(ENOSPC)) || failure.contains(SystemError(EDQUOT)) ||
-        HasNoRoom(mFolder))
+    const bool saysDiskFull =
+        std::any_of(std::begin(kDiskFullErrors), std::end(kDiskFullErrors),
+                    [&failure](int error) { return failure.contains(SystemError(error)); });
+    if (saysDiskFull || HasNoRoom(mFolder))
         Fail(QString::fromLatin1(kDiskFull));
     Fail(failure);
 }
@@ -361,4 +372,10 @@ void ExportWorkFolder::Commit()
         Fail(QStringLiteral("the new file is in place, but the disk did not confirm that it is "
                             "stored (%1)")
                  .arg(SystemError(error)));
+}
+
+void ExportWorkFolder::CloseHandles()
+{
+    Close(mMark);
+    Close(mFolderHandle);
 }

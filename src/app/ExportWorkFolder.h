@@ -48,6 +48,8 @@ private:
     bool MakeFolder();
     void RemoveLeftover();
     void Release();
+    // Lets go of the folder and its mark without removing anything.
+    void CloseHandles();
     bool HoldsThePaths() const;
     QString ShownFolder() const;
     QString TargetFolder() const;
