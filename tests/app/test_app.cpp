@@ -5,6 +5,7 @@
 #include "ui/main/winMain.h"
 
 #include "support/TempMythfolio.h"
+#include "support/Waiting.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -56,10 +57,11 @@ private slots:
         window.resize(120, 60);
         bar->setGeometry(0, 0, 120, bar->sizeHint().height());
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(WaitUntilExposed(&window));
         auto* button = bar->findChild<QToolButton*>();
         QVERIFY(button);
-        QTRY_VERIFY(button->isVisible());
+        WaitUntil([button] { return button->isVisible(); });
+        QVERIFY(button->isVisible());
 
         // It draws the arrow of the style the program started with, as that
         // style draws it.
