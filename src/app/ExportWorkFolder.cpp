@@ -1,13 +1,14 @@
 #include "app/ExportWorkFolder.h"
 
+#include "app/FolderRemoval.h"
 #include "app/OverwriteRefused.h"
 #include "export/ExportRefused.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -16,7 +17,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
+#include <climits>
 #include <iterator>
 
 namespace {
@@ -29,8 +30,40 @@ const char kMark[] = ".mythfolio-export";
 // document filled it.
 constexpr unsigned long long kFullDiskRoom = 1024 * 1024;
 
-const char kUnderWay[] = "another export to this file is under way";
-const char kDiskFull[] = "the disk is full. Free some space on it, then export again.";
+QByteArray Encoded(const QString& path) { return QFile::encodeName(path); }
+
+QString SystemError(int error) { return qt_error_string(error); }
+
+// The errors of a disk with no room left for this user.
+constexpr int kDiskFullErrors[] = {ENOSPC, EDQUOT};
+
+bool IsDiskFull(int error)
+{
+    return std::find(std::begin(kDiskFullErrors), std::end(kDiskFullErrors), error) !=
+           std::end(kDiskFullErrors);
+}
+
+// A system error in the words a writer can act on.
+QString Reason(int error)
+{
+    return IsDiskFull(error)
+               ? QStringLiteral("the disk is full. Free some space on it, then export again.")
+               : SystemError(error);
+}
+
+// Whether the disk that holds `folder` has next to no room left. A disk that
+// reports no sizes at all, as FUSE and some network file systems do, is not
+// taken for a full one.
+bool HasNoRoom(const QString& folder)
+{
+    struct statvfs disk;
+    if (::statvfs(Encoded(folder).constData(), &disk) != 0 || disk.f_blocks == 0)
+        return false;
+    // The blocks a file system keeps back for the administrator are the
+    // administrator's to fill.
+    const unsigned long long blocks = ::geteuid() == 0 ? disk.f_bfree : disk.f_bavail;
+    return blocks * disk.f_frsize < kFullDiskRoom;
+}
 
 // The file an export to `target` replaces: where the target is a link, the
 // file it points to, as a save in any editor would.
@@ -42,134 +75,103 @@ QString ReplacedFile(const QString& target)
     return info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
 }
 
-QString SystemError(int error) { return qt_error_string(error); }
-
-QByteArray Encoded(const QString& path) { return QFile::encodeName(path); }
-
-// The errors of a disk with no room left for this user.
-constexpr int kDiskFullErrors[] = {ENOSPC, EDQUOT};
-
-bool IsDiskFull(int error)
+// The longest name the disk of `folder` takes.
+qsizetype LongestName(const QString& folder)
 {
-    return std::find(std::begin(kDiskFullErrors), std::end(kDiskFullErrors), error) !=
-           std::end(kDiskFullErrors);
+    const long longest = ::pathconf(Encoded(folder).constData(), _PC_NAME_MAX);
+    return longest > 0 ? longest : NAME_MAX;
 }
 
-// What went wrong, in the words a writer can act on.
-QString Reason(int error)
+// `name` with `ending` after it, where the two fit in `longest` bytes;
+// otherwise `name` cut short, between two characters, to make room.
+QByteArray FittedName(const QByteArray& name, const QByteArray& ending, qsizetype longest)
 {
-    return IsDiskFull(error) ? QString::fromLatin1(kDiskFull) : SystemError(error);
+    qsizetype kept = std::clamp<qsizetype>(longest - ending.size(), 0, name.size());
+    while (kept > 0 && kept < name.size() && (name[kept] & 0xC0) == 0x80)
+        --kept; // inside a character
+    return name.left(kept) + ending;
 }
 
-// Whether the disk that holds `folder` has next to no room left.
-bool HasNoRoom(const QString& folder)
+// The work folder of an export to `file`: its name with ".unfinished".
+// Where the disk takes no name that long, the file's name is cut short and
+// a digest of the whole name keeps every file's folder its own.
+QString WorkFolderOf(const QString& file)
 {
-    struct statvfs disk;
-    if (::statvfs(Encoded(folder).constData(), &disk) != 0)
-        return false;
-    // The blocks a file system keeps back for the administrator are the
-    // administrator's to fill.
-    const unsigned long long blocks = ::geteuid() == 0 ? disk.f_bfree : disk.f_bavail;
-    return blocks * disk.f_frsize < kFullDiskRoom;
+    const QFileInfo info(file);
+    const QByteArray name = Encoded(info.fileName());
+    const QByteArray unfinished = QByteArrayLiteral(".unfinished");
+    const qsizetype longest = LongestName(info.absolutePath());
+    QByteArray folder = name + unfinished;
+    if (folder.size() > longest)
+        folder = FittedName(
+            name,
+            '~' + QCryptographicHash::hash(name, QCryptographicHash::Sha256).toHex().left(8) +
+                unfinished,
+            longest);
+    return info.absolutePath() + QLatin1Char('/') + QFile::decodeName(folder);
+}
+
+// The name the document of an export to `file` is written under in its work
+// folder: the file's own, where a writer's temporary file beside it
+// ("Tales.docx.Ab12Cd") still fits on the disk; otherwise cut to fit, with
+// the file's type kept.
+QString DocumentNameOf(const QString& file)
+{
+    constexpr qsizetype kWritersTemporaryEnding = 7;
+    const QFileInfo info(file);
+    const QByteArray name = Encoded(info.fileName());
+    const qsizetype longest = LongestName(info.absolutePath()) - kWritersTemporaryEnding;
+    if (name.size() <= longest)
+        return info.fileName();
+    const QByteArray type = info.suffix().isEmpty() ? QByteArray() : '.' + Encoded(info.suffix());
+    return QFile::decodeName(FittedName(name.left(name.size() - type.size()), type, longest));
 }
 
 // Whether `handle` is the very file that stands at `path` now; a link at
 // `path` is not followed.
-bool Stands(int handle, const QString& path)
+bool IsAt(const FileHandle& handle, const QString& path)
 {
     struct stat opened;
     struct stat standing;
-    return ::fstat(handle, &opened) == 0 && ::lstat(Encoded(path).constData(), &standing) == 0 &&
-           opened.st_dev == standing.st_dev && opened.st_ino == standing.st_ino;
-}
-
-void Close(int& handle)
-{
-    if (handle >= 0)
-        ::close(handle);
-    handle = -1;
-}
-
-// The folder at `path`, opened to be worked in through its descriptor, or
-// -1 with errno set. A link is refused: what the folder holds is removed,
-// never what a link points to.
-int OpenFolder(const QString& path)
-{
-    return ::open(Encoded(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    return ::fstat(handle.Descriptor(), &opened) == 0 &&
+           ::lstat(Encoded(path).constData(), &standing) == 0 && opened.st_dev == standing.st_dev &&
+           opened.st_ino == standing.st_ino;
 }
 
 // Takes the mark's lock without waiting; 0 or the reason it was not taken.
-int Lock(int mark) { return ::flock(mark, LOCK_EX | LOCK_NB) == 0 ? 0 : errno; }
-
-// Removes everything in the folder open at `folder` but the entry named
-// `kept`, through the folder's handle: a link inside is removed, never
-// followed, and a folder moved meanwhile is still the one emptied. Returns 0
-// or the first failure.
-int RemoveContents(int folder, const char* kept)
+int Lock(const FileHandle& mark)
 {
-    int listing = ::dup(folder);
-    DIR* entries = listing < 0 ? nullptr : ::fdopendir(listing);
-    if (!entries) {
-        const int error = errno;
-        Close(listing);
-        return error;
-    }
-    ::rewinddir(entries);
-    int failure = 0;
-    while (const dirent* entry = ::readdir(entries)) {
-        const char* name = entry->d_name;
-        if (!std::strcmp(name, ".") || !std::strcmp(name, "..") ||
-            (kept && !std::strcmp(name, kept)))
-            continue;
-        if (::unlinkat(folder, name, 0) == 0)
-            continue;
-        int error = errno;
-        if (error == EISDIR) {
-            int inner = ::openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            error = inner < 0 ? errno : RemoveContents(inner, nullptr);
-            Close(inner);
-            if (error == 0 && ::unlinkat(folder, name, AT_REMOVEDIR) != 0)
-                error = errno;
-        }
-        if (failure == 0)
-            failure = error;
-    }
-    ::closedir(entries);
-    return failure;
+    return ::flock(mark.Descriptor(), LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
 }
 
 // Flushes the file or folder at `handle` to the disk; 0 or the reason it
 // could not be. A file system that keeps nothing to flush for a folder says
 // EINVAL.
-int Sync(int handle) { return ::fsync(handle) == 0 || errno == EINVAL ? 0 : errno; }
-
-int SyncFolder(const QString& folder)
+int Sync(const FileHandle& handle)
 {
-    int handle = ::open(Encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0)
-        return errno;
-    const int error = Sync(handle);
-    Close(handle);
-    return error;
+    return ::fsync(handle.Descriptor()) == 0 || errno == EINVAL ? 0 : errno;
 }
+
+// Flushes the whole disk that holds `handle`; 0 or the reason it could not.
+int SyncDisk(const FileHandle& handle) { return ::syncfs(handle.Descriptor()) == 0 ? 0 : errno; }
 
 } // namespace
 
 ExportWorkFolder::ExportWorkFolder(const QString& target)
     : mShownTarget(QDir::toNativeSeparators(target)), mTarget(ReplacedFile(target)),
-      mFolder(mTarget + QStringLiteral(".unfinished"))
+      mFolder(WorkFolderOf(mTarget)), mDocumentName(DocumentNameOf(mTarget))
 {
     const QFileInfo old(mTarget);
     if (old.exists() && !old.isWritable())
-        Refuse(QStringLiteral("the file is not writable"));
-    Acquire();
+        Fail(Step::CheckOldFile, EACCES);
+    ClaimFolder();
 }
 
-ExportWorkFolder::~ExportWorkFolder() { Release(); }
+ExportWorkFolder::~ExportWorkFolder() { RemoveHeldFolder(mHeld); }
 
 QString ExportWorkFolder::DocumentPath() const
 {
-    return mFolder + QLatin1Char('/') + QFileInfo(mTarget).fileName();
+    return mFolder + QLatin1Char('/') + mDocumentName;
 }
 
 QString ExportWorkFolder::ShownFolder() const { return QDir::toNativeSeparators(mFolder); }
@@ -181,9 +183,75 @@ void ExportWorkFolder::Fail(const QString& reason) const
     throw std::runtime_error((mShownTarget + QStringLiteral(": ") + reason).toStdString());
 }
 
-void ExportWorkFolder::Refuse(const QString& reason) const
+void ExportWorkFolder::Fail(Step step, int error) const
 {
-    if (QFileInfo::exists(mTarget))
+    const QString folder = ShownFolder();
+    QString reason;
+    bool oldFileStays = false; // where an old file is at the target
+    switch (step) {
+    case Step::CheckOldFile:
+        reason = QStringLiteral("the file is not writable");
+        oldFileStays = true;
+        break;
+    case Step::MakeFolder: {
+        const QString targetFolder = QDir::toNativeSeparators(TargetFolder());
+        if ((error == ENOENT || error == ENOTDIR) && !QFileInfo(TargetFolder()).isDir())
+            reason = QStringLiteral("the folder %1 does not exist").arg(targetFolder);
+        // Some file systems (/proc) say a folder that takes no new files
+        // has no such entry.
+        else if (error == EACCES || error == EPERM || error == EROFS || error == ENOENT)
+            reason = QStringLiteral("the folder %1 does not allow new files, and an export writes "
+                                    "its document in a new folder beside its file first")
+                         .arg(targetFolder);
+        else
+            reason = Reason(error);
+        oldFileStays = true;
+        break;
+    }
+    case Step::MarkFolder:
+    case Step::StoreDocument:
+        reason = Reason(error);
+        break;
+    case Step::LockFolder:
+        if (error == EWOULDBLOCK)
+            reason = QStringLiteral("another export to this file is under way");
+        else
+            reason = folder + QStringLiteral(" was left by an export, and this disk can not tell "
+                                             "whether that export still runs (%1). If no window "
+                                             "of the program is exporting to this file, remove "
+                                             "that folder, then export again.")
+                                  .arg(SystemError(error));
+        break;
+    case Step::LookAtLeftover:
+        // Not a folder, a link, a folder without the mark or a mark that is
+        // no plain file: something of the writer's.
+        if (error == 0 || error == ENOENT || error == ENOTDIR || error == ELOOP)
+            reason = folder + QStringLiteral(" is in the way: it was not made by an export. Move "
+                                             "or rename it, then export again.");
+        else
+            reason = folder + QStringLiteral(" is in the way and could not be looked into (%1). "
+                                             "Move or rename it, then export again.")
+                                  .arg(SystemError(error));
+        break;
+    case Step::RemoveLeftover:
+        reason = folder + QStringLiteral(", left by an export that did not finish, could not be "
+                                         "removed (%1). Remove it, then export again.")
+                              .arg(SystemError(error));
+        break;
+    case Step::FindDocument:
+        reason = QStringLiteral("the export wrote no document");
+        break;
+    case Step::ReplaceTarget:
+        reason = Reason(error);
+        oldFileStays = true;
+        break;
+    case Step::ConfirmStored:
+        reason = QStringLiteral("the new file is in place, but the disk did not confirm that it "
+                                "is stored (%1)")
+                     .arg(SystemError(error));
+        break;
+    }
+    if (oldFileStays && QFileInfo::exists(mTarget))
         throw OverwriteRefused((mShownTarget + QStringLiteral(": ") + reason).toStdString());
     Fail(reason);
 }
@@ -191,136 +259,119 @@ void ExportWorkFolder::Refuse(const QString& reason) const
 // Makes the folder and holds it. Another export can take a folder away
 // between two steps of this one; it then holds the folder, which the next
 // round finds.
-void ExportWorkFolder::Acquire()
+void ExportWorkFolder::ClaimFolder()
 {
     for (int round = 0; round < 3; ++round) {
         if (::mkdir(Encoded(mFolder).constData(), 0700) == 0) {
-            if (MakeFolder())
+            if (std::optional<HeldFolder> made = MarkNewFolder()) {
+                mHeld = std::move(*made);
                 return;
+            }
             continue;
         }
-        const int error = errno;
-        if (error == EEXIST) {
-            RemoveLeftover();
-            continue;
+        if (errno != EEXIST)
+            Fail(Step::MakeFolder, errno);
+        if (const std::optional<HeldFolder> leftover = HoldLeftover()) {
+            const int error = RemoveHeldFolder(*leftover);
+            if (error != 0)
+                Fail(Step::RemoveLeftover, error);
         }
-        const QString folder = QDir::toNativeSeparators(TargetFolder());
-        const bool folderExists = QFileInfo(TargetFolder()).isDir();
-        if ((error == ENOENT || error == ENOTDIR) && !folderExists)
-            Fail(QStringLiteral("the folder %1 does not exist").arg(folder));
-        // Some file systems (/proc) say a folder that takes no new files
-        // has no such entry.
-        if (error == EACCES || error == EPERM || error == EROFS || error == ENOENT)
-            Refuse(QStringLiteral("the folder %1 does not allow new files, and an export writes "
-                                  "its document in a new folder beside its file first")
-                       .arg(folder));
-        Refuse(Reason(error));
     }
-    Fail(QString::fromLatin1(kUnderWay));
+    Fail(Step::LockFolder, EWOULDBLOCK);
 }
 
-// Marks and locks the folder just made; false where another export took it
-// away meanwhile.
-bool ExportWorkFolder::MakeFolder()
+// Marks and locks the folder just made; nothing where another export took
+// it away meanwhile.
+std::optional<ExportWorkFolder::HeldFolder> ExportWorkFolder::MarkNewFolder() const
 {
-    mFolderHandle = OpenFolder(mFolder);
-    if (mFolderHandle < 0) {
+    HeldFolder made;
+    made.folder = OpenFolder(AT_FDCWD, Encoded(mFolder).constData());
+    if (!made.folder.IsOpen()) {
         if (errno == ENOENT)
-            return false;
-        Fail(Reason(errno));
+            return std::nullopt;
+        Fail(Step::MarkFolder, errno);
     }
-    mMark =
-        ::openat(mFolderHandle, kMark, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (mMark < 0) {
+    made.mark = FileHandle(::openat(made.folder.Descriptor(), kMark,
+                                    O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!made.mark.IsOpen()) {
         const int error = errno;
-        if (Stands(mFolderHandle, mFolder))
+        if (IsAt(made.folder, mFolder))
             ::rmdir(Encoded(mFolder).constData());
-        Close(mFolderHandle);
         if (error == ENOENT)
-            return false;
-        Fail(Reason(error));
+            return std::nullopt;
+        Fail(Step::MarkFolder, error);
     }
     // Where the disk locks nothing, the folder is held all the same: no
     // export removes a folder whose lock it cannot take.
-    const int locked = Lock(mMark);
-    if (locked == EWOULDBLOCK || !HoldsThePaths()) {
-        CloseHandles();
-        if (locked == EWOULDBLOCK)
-            Fail(QString::fromLatin1(kUnderWay));
-        return false;
-    }
-    return true;
+    const int locked = Lock(made.mark);
+    if (locked == EWOULDBLOCK)
+        Fail(Step::LockFolder, locked);
+    if (!StandsAtItsName(made))
+        return std::nullopt;
+    return made;
 }
 
-// Something stands at the folder's name. It goes only where it bears the
-// mark and nothing holds its lock: then an export that was killed left it.
-// Anything else is left as it is and the export refused.
-void ExportWorkFolder::RemoveLeftover()
+// Something stands at the folder's name. It is held, to be removed, only
+// where it bears the mark and nothing holds its lock: then an export that
+// was killed left it. Anything else is left as it is and the export
+// refused. Nothing where it went meanwhile, or was swapped for another,
+// which the next round looks at.
+std::optional<ExportWorkFolder::HeldFolder> ExportWorkFolder::HoldLeftover() const
 {
-    const QString inTheWay =
-        ShownFolder() + QStringLiteral(" is in the way: it was not made by an export. Move or "
-                                       "rename it, then export again.");
-    const auto unreadable = [this](int error) {
-        return ShownFolder() + QStringLiteral(" is in the way and could not be looked into (%1). "
-                                              "Move or rename it, then export again.")
-                                   .arg(SystemError(error));
-    };
-    mFolderHandle = OpenFolder(mFolder);
-    if (mFolderHandle < 0) {
-        const int error = errno;
-        if (error == ENOENT)
-            return; // removed meanwhile
-        Fail(error == ENOTDIR || error == ELOOP ? inTheWay : unreadable(error));
+    HeldFolder leftover;
+    leftover.folder = OpenFolder(AT_FDCWD, Encoded(mFolder).constData());
+    if (!leftover.folder.IsOpen()) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        Fail(Step::LookAtLeftover, errno);
     }
-    mMark = ::openat(mFolderHandle, kMark, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    // A disk mounted at the folder's name is nobody's leftover.
+    if (IsMountPoint(leftover.folder.Descriptor()))
+        Fail(Step::LookAtLeftover, 0);
+    leftover.mark = FileHandle(::openat(leftover.folder.Descriptor(), kMark,
+                                        O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!leftover.mark.IsOpen())
+        Fail(Step::LookAtLeftover, errno);
     struct stat mark;
-    if (mMark < 0 || ::fstat(mMark, &mark) != 0 || !S_ISREG(mark.st_mode)) {
-        const int error = mMark < 0 ? errno : 0;
-        CloseHandles();
-        Fail(error == 0 || error == ENOENT || error == ELOOP ? inTheWay : unreadable(error));
-    }
-    const int locked = Lock(mMark);
-    if (locked != 0) {
-        CloseHandles();
-        if (locked == EWOULDBLOCK)
-            Fail(QString::fromLatin1(kUnderWay));
-        Fail(ShownFolder() +
-             QStringLiteral(" was left by an export, and this disk can not tell whether that "
-                            "export still runs (%1). If no window of the program is exporting "
-                            "to this file, remove that folder, then export again.")
-                 .arg(SystemError(locked)));
-    }
-    if (!HoldsThePaths()) {
-        // Swapped for another meanwhile: the next round looks at that one.
-        CloseHandles();
-        return;
-    }
-    int error = RemoveContents(mFolderHandle, kMark);
-    if (error == 0 &&
-        (::unlinkat(mFolderHandle, kMark, 0) != 0 || ::rmdir(Encoded(mFolder).constData()) != 0))
-        error = errno;
-    CloseHandles();
+    if (::fstat(leftover.mark.Descriptor(), &mark) != 0 || !S_ISREG(mark.st_mode))
+        Fail(Step::LookAtLeftover, 0);
+    const int locked = Lock(leftover.mark);
+    if (locked != 0)
+        Fail(Step::LockFolder, locked);
+    if (!StandsAtItsName(leftover))
+        return std::nullopt;
+    return leftover;
+}
+
+// Removes what the folder holds, then its mark, then the folder; 0 or why
+// it could not. The mark goes only once all else has gone, so that a folder
+// that stays is still known for an export's and removed by the next one.
+int ExportWorkFolder::RemoveHeldFolder(const HeldFolder& held) const
+{
+    if (!held.folder.IsOpen())
+        return 0;
+    const int error = EmptyFolder(held.folder.Descriptor(), kMark);
     if (error != 0)
-        Fail(ShownFolder() + QStringLiteral(", left by an export that did not finish, could not "
-                                            "be removed (%1). Remove it, then export again.")
-                                 .arg(SystemError(error)));
+        return error;
+    // Moved away or covered by a disk mounted over it: what stands at the
+    // name is not this folder.
+    if (!IsAt(held.folder, mFolder))
+        return EBUSY;
+    if (::unlinkat(held.folder.Descriptor(), kMark, 0) != 0)
+        return errno;
+    if (::rmdir(Encoded(mFolder).constData()) == 0)
+        return 0;
+    // Something came in meanwhile: the folder is still the program's.
+    const int failure = errno;
+    FileHandle(::openat(held.folder.Descriptor(), kMark,
+                        O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    return failure;
 }
 
-bool ExportWorkFolder::HoldsThePaths() const
+bool ExportWorkFolder::StandsAtItsName(const HeldFolder& held) const
 {
-    return Stands(mFolderHandle, mFolder) &&
-           Stands(mMark, mFolder + QLatin1Char('/') + QLatin1String(kMark));
-}
-
-void ExportWorkFolder::Release()
-{
-    if (mFolderHandle < 0)
-        return;
-    RemoveContents(mFolderHandle, kMark);
-    ::unlinkat(mFolderHandle, kMark, 0);
-    if (Stands(mFolderHandle, mFolder))
-        ::rmdir(Encoded(mFolder).constData());
-    CloseHandles();
+    return IsAt(held.folder, mFolder) &&
+           IsAt(held.mark, mFolder + QLatin1Char('/') + QLatin1String(kMark));
 }
 
 void ExportWorkFolder::Write(const std::function<void(const QString&)>& write) const
@@ -342,40 +393,36 @@ void ExportWorkFolder::Write(const std::function<void(const QString&)>& write) c
         std::any_of(std::begin(kDiskFullErrors), std::end(kDiskFullErrors),
                     [&failure](int error) { return failure.contains(SystemError(error)); });
     if (saysDiskFull || HasNoRoom(mFolder))
-        Fail(QString::fromLatin1(kDiskFull));
+        Fail(Step::StoreDocument, ENOSPC);
     Fail(failure);
 }
 
 void ExportWorkFolder::Commit()
 {
-    const QByteArray name = Encoded(QFileInfo(mTarget).fileName());
-    int document = ::openat(mFolderHandle, name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const QByteArray name = Encoded(mDocumentName);
+    const FileHandle document(
+        ::openat(mHeld.folder.Descriptor(), name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     struct stat written;
-    if (document < 0 || ::fstat(document, &written) != 0 || !S_ISREG(written.st_mode)) {
-        Close(document);
-        Fail(QStringLiteral("the export wrote no document"));
-    }
+    if (!document.IsOpen() || ::fstat(document.Descriptor(), &written) != 0 ||
+        !S_ISREG(written.st_mode))
+        Fail(Step::FindDocument, 0);
+    struct stat old;
+    if (::stat(Encoded(mTarget).constData(), &old) == 0)
+        ::fchmod(document.Descriptor(), old.st_mode & 07777);
     // Flushed first, so that a crash right after the rename cannot leave an
     // empty file in the old one's place.
-    const int unsynced = Sync(document);
-    struct stat old;
-    if (unsynced == 0 && ::stat(Encoded(mTarget).constData(), &old) == 0)
-        ::fchmod(document, old.st_mode & 07777);
-    Close(document);
-    if (unsynced != 0)
-        Fail(Reason(unsynced));
-    if (::renameat(mFolderHandle, name.constData(), AT_FDCWD, Encoded(mTarget).constData()) != 0)
-        Refuse(Reason(errno));
-    // The rename is on the disk only once the folder that holds it is.
-    const int error = SyncFolder(TargetFolder());
+    if (const int error = Sync(document))
+        Fail(Step::StoreDocument, error);
+    // The rename is on the disk only once the folder that holds it is. That
+    // folder is opened before the rename: one that takes new files but may
+    // not be read is flushed with the whole disk instead, and the file that
+    // landed is never reported as failed for it.
+    const FileHandle targetFolder(
+        ::open(Encoded(TargetFolder()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (::renameat(mHeld.folder.Descriptor(), name.constData(), AT_FDCWD,
+                   Encoded(mTarget).constData()) != 0)
+        Fail(Step::ReplaceTarget, errno);
+    const int error = targetFolder.IsOpen() ? Sync(targetFolder) : SyncDisk(mHeld.folder);
     if (error != 0)
-        Fail(QStringLiteral("the new file is in place, but the disk did not confirm that it is "
-                            "stored (%1)")
-                 .arg(SystemError(error)));
-}
-
-void ExportWorkFolder::CloseHandles()
-{
-    Close(mMark);
-    Close(mFolderHandle);
+        Fail(Step::ConfirmStored, error);
 }

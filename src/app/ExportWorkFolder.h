@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/FileHandle.h"
+
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Where an export builds its document: a folder beside the target, named
 // after it so that a person sees what it is ("Tales.docx.unfinished"). The
@@ -14,14 +17,16 @@
 // name is removed only when it bears the mark and its lock is free: then an
 // export was killed and left it. A folder of the writer's own, or one whose
 // export still runs or cannot be told apart from a running one, is left
-// alone and the export refused.
+// alone and the export refused. Removing never enters another disk mounted
+// inside the folder, and the mark goes last, so that a folder that could not
+// be removed is still known for an export's by the next one.
 class ExportWorkFolder {
 public:
     // Makes the folder for an export to `target`. Throws std::runtime_error,
     // or OverwriteRefused where the old file at the target is what cannot be
     // replaced, with a message that names the target and says why.
     explicit ExportWorkFolder(const QString& target);
-    // Removes the folder with anything left in it.
+    // Removes the folder with anything left in it, where it can.
     ~ExportWorkFolder();
     ExportWorkFolder(const ExportWorkFolder&) = delete;
     ExportWorkFolder& operator=(const ExportWorkFolder&) = delete;
@@ -40,23 +45,44 @@ public:
     void Commit();
 
 private:
-    // Throws `reason` after the target's name; Refuse throws it as
-    // OverwriteRefused where an old file is at the target.
+    // A work folder this export holds: the folder, worked in through its
+    // descriptor, and its mark, locked where the disk locks.
+    struct HeldFolder {
+        FileHandle folder;
+        FileHandle mark;
+    };
+
+    // What the export was doing when something failed.
+    enum class Step {
+        CheckOldFile,   // the old file at the target
+        MakeFolder,     // mkdir of the work folder
+        MarkFolder,     // opening the folder just made and marking it
+        LockFolder,     // taking the mark's lock
+        LookAtLeftover, // opening a folder that stands at the name, and its mark
+        RemoveLeftover,
+        FindDocument,  // the writer's document in the folder
+        StoreDocument, // writing it or flushing it to the disk
+        ReplaceTarget, // renaming it over the target
+        ConfirmStored, // flushing the target's folder
+    };
+
+    void ClaimFolder();
+    std::optional<HeldFolder> MarkNewFolder() const;
+    std::optional<HeldFolder> HoldLeftover() const;
+    int RemoveHeldFolder(const HeldFolder& held) const;
+    bool StandsAtItsName(const HeldFolder& held) const;
+
+    // Throws what failed at `step`, with the system's `error`, as the reason
+    // a writer can act on; the one place that words an export's failure.
+    [[noreturn]] void Fail(Step step, int error) const;
+    // Throws `reason` after the target's name.
     [[noreturn]] void Fail(const QString& reason) const;
-    [[noreturn]] void Refuse(const QString& reason) const;
-    void Acquire();
-    bool MakeFolder();
-    void RemoveLeftover();
-    void Release();
-    // Lets go of the folder and its mark without removing anything.
-    void CloseHandles();
-    bool HoldsThePaths() const;
     QString ShownFolder() const;
     QString TargetFolder() const;
 
     QString mShownTarget; // as the person chose it
     QString mTarget;      // the file replaced, links followed
     QString mFolder;
-    int mFolderHandle = -1;
-    int mMark = -1; // locked while the export runs, where the disk allows it
+    QString mDocumentName; // in the folder
+    HeldFolder mHeld;
 };

@@ -4,13 +4,13 @@
 #include "data/FileTypeGroup1.h"
 #include "support/FileBytes.h"
 #include "support/KilledExport.h"
+#include "support/MenuExport.h"
 #include "support/ScopedTempFolder.h"
 #include "support/TempMythfolio.h"
 #include "ui/common/FileDialog.h"
 #include "ui/common/MessageBox.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -73,19 +73,6 @@ QString InTheWay(const QString& target, const QString& folder)
     return "Export failed: " + QDir::toNativeSeparators(target) + ": " +
            QDir::toNativeSeparators(folder) +
            " is in the way: it was not made by an export. Move or rename it, then export again.";
-}
-
-// Every file under `folder` with its bytes, to tell that nothing changed.
-QMap<QString, QByteArray> Contents(const QString& folder)
-{
-    QMap<QString, QByteArray> contents;
-    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
-                       QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString path = files.next();
-        contents.insert(QDir(folder).relativeFilePath(path), ReadFile(path));
-    }
-    return contents;
 }
 
 } // namespace
@@ -321,7 +308,7 @@ private slots:
 
         const QString left = target + ".unfinished";
         QVERIFY(LeaveKilledExport(target));
-        const auto before = Contents(left);
+        const auto before = FilesUnder(left);
         MessageBox::setNextAnswer(true); // replace it
         FileDialog::setNextFileName(target);
         QVERIFY(!Export(file.ptr(), [](const QString& path) { WriteFile(path, "newer"); }));
@@ -331,7 +318,7 @@ private slots:
                      " was left by an export, and this disk can not tell whether that export "
                      "still runs (No locks available). If no window of the program is exporting "
                      "to this file, remove that folder, then export again.");
-        QCOMPARE(Contents(left), before);
+        QCOMPARE(FilesUnder(left), before);
         QCOMPARE(ReadFile(target), QByteArray("new"));
     }
 
@@ -361,10 +348,10 @@ private slots:
         } else {
             WriteFile(name, "notes");
         }
-        const auto before = Contents(taken == "link" ? mTemp->path() : mFolder->path());
+        const auto before = FilesUnder(taken == "link" ? mTemp->path() : mFolder->path());
         QVERIFY(!Export(file.ptr(), [](const QString& path) { WriteFile(path, "new"); }));
         QCOMPARE(MessageBox::lastMessage(), InTheWay(target, name));
-        QCOMPARE(Contents(taken == "link" ? mTemp->path() : mFolder->path()), before);
+        QCOMPARE(FilesUnder(taken == "link" ? mTemp->path() : mFolder->path()), before);
         QCOMPARE(QFileInfo(name).isSymLink(), taken == "link");
         QCOMPARE(ReadFile(target), QByteArray("old document"));
         QVERIFY(mWrittenTo.isEmpty());
@@ -386,11 +373,11 @@ private slots:
             QVERIFY(QDir().mkpath(name + "/notes"));
             WriteFile(name + "/notes/ch1.txt", "Chapter one");
         };
-        const auto left = Contents(target + ".unfinished");
+        const auto left = FilesUnder(target + ".unfinished");
         QVERIFY(!Export(file.ptr(), [](const QString& path) { WriteFile(path, "new"); }));
         QCOMPARE(MessageBox::lastMessage(), InTheWay(target, name));
         QCOMPARE(ReadFile(name + "/notes/ch1.txt"), QByteArray("Chapter one"));
-        QCOMPARE(Contents(moved), left);
+        QCOMPARE(FilesUnder(moved), left);
         QCOMPARE(ReadFile(target), QByteArray("old document"));
     }
 
@@ -419,6 +406,47 @@ private slots:
         second.reset();
         QCOMPARE(ReadFile(target), QByteArray("second"));
         QCOMPARE(Folder(), QStringList({"Tales.docx"}));
+    }
+
+    // A file name that the disk takes, but not with ".unfinished" after it,
+    // still exports with every writer: its work folder's name is cut to fit
+    // and is still known for an export's by the next export. Two such names
+    // that differ only past the cut get a folder each.
+    void longFileName_data() { AddMenuExportKinds(); }
+    void longFileName()
+    {
+        QFETCH(QString, kind);
+        TempMythfolio file;
+        file.insert("INSERT INTO Worlds (Name) VALUES ('Aether')");
+        // 250 bytes, where the cut falls inside a two-byte character.
+        const QString stem = "Ta" + QString(121, QChar(0xE9));
+        const QString name = stem + QString(5 - kind.size(), QChar('x')) + "." + kind;
+        QCOMPARE(QFile::encodeName(name).size(), 250);
+        const QString target = mFolder->filePath(name);
+        const QString other = mFolder->filePath(stem + "y." + kind);
+        QVERIFY(LeaveKilledExport(target));
+        QVERIFY(LeaveKilledExport(other));
+        const QStringList leftovers = Folder();
+        QCOMPARE(leftovers.size(), 2);
+        for (const QString& leftover : leftovers) {
+            QVERIFY2(leftover.endsWith(".unfinished"), qPrintable(leftover));
+            QVERIFY(QFile::encodeName(leftover).size() <= 255);
+        }
+
+        FileDialog::setNextFileName(target);
+        const ScopedTempFolder tempFolder(mTemp->path());
+        QVERIFY2(MenuExportOfKind(kind)(file.ptr(), file.path(),
+                                        [this](const QString& status) { mStatus << status; }),
+                 qPrintable(MessageBox::lastMessage()));
+        QCOMPARE(mStatus, QStringList({QString("Exported to %1: ").arg(QTest::currentDataTag()) +
+                                       QDir::toNativeSeparators(target)}));
+        QVERIFY(ReadFile(target).startsWith(kind == "pdf" ? "%PDF" : "PK"));
+        // The other file's leftover is not this export's to remove.
+        QStringList after = Folder();
+        QVERIFY(after.removeOne(name));
+        QCOMPARE(after.size(), 1);
+        QVERIFY(leftovers.contains(after.first()));
+        QCOMPARE(Leftovers(), QStringList());
     }
 
     // Whatever goes wrong while the document is built, the old file stays as

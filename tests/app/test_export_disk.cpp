@@ -1,12 +1,18 @@
 // The File menu's exports on the disks a writer meets: a full one, a
-// read-only one, one where a killed export's leftover cannot be removed, and
-// the moment "Exported" is shown, which must come after the new file is on
-// the disk.
+// read-only one, one that reports no sizes, one mounted inside the folder an
+// export works in, a folder that can be written but not read, one where a
+// killed export's leftover cannot be removed, and the moment "Exported" is
+// shown, which must come after the new file is on the disk.
 //
 // Each export runs in a child: this same executable started again (see
-// ChildProcess.h), either in a private mount namespace, where it mounts the
-// small disks it needs and nothing outside it sees them, or under strace.
+// ChildProcess.h), in a private mount namespace, where it mounts the small
+// disks it needs and nothing outside it sees them, without the
+// administrator's power over every file, or under strace.
 
+#include "app/ExportCommand.h"
+#include "app/ExportLibrary.h"
+#include "data/CurrentFile.h"
+#include "data/FileTypeGroup1.h"
 #include "robustness/ChildProcess.h"
 #include "support/FileBytes.h"
 #include "support/KilledExport.h"
@@ -27,21 +33,140 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <linux/capability.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <stdexcept>
 
 namespace {
 
-// Child: carries out the steps of its command line in order, the export
-// last, and reports what a person would see:
+// Files by their path under a folder, with their bytes.
+using Files = QMap<QString, QByteArray>;
+
+// What a writer keeps on a disk of its own: the only copy of its work.
+const Files kPrecious{{"precious.txt", "The only copy of chapter one."},
+                      {"notes/n1.txt", "What the dragon knows."}};
+
+void WriteFiles(const QString& folder, const Files& files)
+{
+    for (auto file = files.begin(); file != files.end(); ++file) {
+        const QString path = QDir(folder).filePath(file.key());
+        QDir().mkpath(QFileInfo(path).path());
+        WriteFile(path, file.value());
+    }
+}
+
+// The files of `kept` that are missing from `found` or changed there,
+// named, so that a failure says which were lost.
+QString Lost(const Files& kept, const Files& found)
+{
+    QStringList lost;
+    for (auto file = kept.begin(); file != kept.end(); ++file) {
+        if (found.value(file.key()) != file.value())
+            lost << file.key();
+    }
+    return lost.join(QLatin1String(", "));
+}
+
+bool MountDisk(const QString& folder, const QString& options)
+{
+    QDir().mkpath(folder);
+    return ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0,
+                   options.toUtf8().constData()) == 0;
+}
+
+// Gives up the administrator's power to read and write any file, so that
+// a folder's permissions hold for this process as they hold for a writer.
+// Nothing changes for anyone else, who has no such power.
+bool GiveUpFileOverride()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return false;
+    for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+        const __u32 kept = ~__u32(CAP_TO_MASK(capability));
+        data[CAP_TO_INDEX(capability)].effective &= kept;
+        data[CAP_TO_INDEX(capability)].permitted &= kept;
+        data[CAP_TO_INDEX(capability)].inheritable &= kept;
+    }
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+// Files no larger than `bytes`, as `ulimit -f` sets: a write past it fails
+// with "File too large" instead of ending the process.
+bool LimitFileSize(rlim_t bytes)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{bytes, bytes};
+    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+// File > Export To Word with the program's own writer, which, once its
+// document is written, mounts a disk at "inner" in the folder it works in
+// and leaves kPrecious on it: a disk someone mounts there while the export
+// runs. Empty text, or why the disk could not be mounted.
+QString ExportMountingADisk(SQLite::Database& db, const QString& mythfolio,
+                            const StatusSink& setStatus)
+{
+    const ExportCommand word{QStringLiteral("Export Mythfolio to Word"), QStringLiteral(".docx"),
+                             FileTypeGroup1::Docx(), QStringLiteral("Exported to Word: ")};
+    QString failure;
+    RunExport(
+        &db, mythfolio, word,
+        [&](const QString& workPath) {
+            const ExportReport report =
+                ExportLibrary::Writers().word(db, CurrentFile::DisplayName(mythfolio), workPath);
+            if (report.outcome != ExportReport::Outcome::Written)
+                throw std::runtime_error(report.message.toStdString());
+            const QString inner = QFileInfo(workPath).dir().filePath("inner");
+            if (!MountDisk(inner, "size=64k"))
+                failure = "mount " + inner + ": " + QString::fromLocal8Bit(strerror(errno));
+            else
+                WriteFiles(inner, kPrecious);
+        },
+        setStatus);
+    return failure;
+}
+
+// What a person sees after an export to `target`, besides the status line:
+// the messages, what stands beside the target and how the target begins.
+void ReportExport(const QString& target)
+{
+    for (const QString& message : MessageBox::shownMessages())
+        ChildProcess::ReportLine(QStringLiteral("message: ") +
+                                 QString(message).replace('\n', QLatin1String("\\n")));
+    const QDir folder = QFileInfo(target).dir();
+    for (const QString& entry :
+         folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        ChildProcess::ReportLine(QStringLiteral("entry: ") + entry);
+    // In base64, as a document's bytes may hold line ends and zeros.
+    ChildProcess::ReportLine(QStringLiteral("target: ") +
+                             QString::fromLatin1(ReadFile(target).left(100).toBase64()));
+}
+
+// Child: carries out the steps of its command line in order and reports
+// what a person would see:
 //   mount DIR OPTIONS               a tmpfs at DIR, with mount(8)'s options
 //   readonly DIR                    the tmpfs at DIR made read-only
+//   bind PATH AT                    the folder or file PATH shown at AT too
 //   write PATH TEXT                 a file
+//   precious DIR                    kPrecious written under DIR
+//   list DIR                        every file under DIR, with its bytes
+//   no-override                     root's power over every file given up
+//   file-size BYTES                 no file larger than BYTES
 //   export KIND MYTHFOLIO TARGET    File > Export to TARGET, answering Yes
 //                                   where it asks to replace a file
+//   export-mounting MYTHFOLIO TARGET
+//                                   File > Export To Word, mounting a disk
+//                                   in its work folder (ExportMountingADisk)
 int RunChild(QStringList steps)
 {
     MessageBox::setTestMode(true);
@@ -51,22 +176,44 @@ int RunChild(QStringList steps)
                                  QStringLiteral(": ") + QString::fromLocal8Bit(strerror(errno)));
         return 3;
     };
+    const auto reportStatus = [](const QString& status) {
+        ChildProcess::ReportLine(QStringLiteral("status: ") + status);
+    };
     while (!steps.isEmpty()) {
         const QString verb = steps.takeFirst();
         if (verb == QLatin1String("mount")) {
             const QStringList step{verb, steps.takeFirst(), steps.takeFirst()};
-            QDir().mkpath(step[1]);
-            if (::mount("tmpfs", QFile::encodeName(step[1]).constData(), "tmpfs", 0,
-                        step[2].toUtf8().constData()) != 0)
+            if (!MountDisk(step[1], step[2]))
                 return stepFailed(step);
         } else if (verb == QLatin1String("readonly")) {
             const QStringList step{verb, steps.takeFirst()};
             if (::mount("tmpfs", QFile::encodeName(step[1]).constData(), "tmpfs",
                         MS_REMOUNT | MS_RDONLY, nullptr) != 0)
                 return stepFailed(step);
+        } else if (verb == QLatin1String("bind")) {
+            const QStringList step{verb, steps.takeFirst(), steps.takeFirst()};
+            if (!QFileInfo::exists(step[2]))
+                QDir().mkpath(step[2]);
+            if (::mount(QFile::encodeName(step[1]).constData(),
+                        QFile::encodeName(step[2]).constData(), nullptr, MS_BIND, nullptr) != 0)
+                return stepFailed(step);
         } else if (verb == QLatin1String("write")) {
             const QString path = steps.takeFirst();
             WriteFile(path, steps.takeFirst().toUtf8());
+        } else if (verb == QLatin1String("precious")) {
+            WriteFiles(steps.takeFirst(), kPrecious);
+        } else if (verb == QLatin1String("list")) {
+            const Files files = FilesUnder(steps.takeFirst());
+            for (auto file = files.begin(); file != files.end(); ++file)
+                ChildProcess::ReportLine(QStringLiteral("file: ") + file.key() + '\t' +
+                                         QString::fromLatin1(file.value().toBase64()));
+        } else if (verb == QLatin1String("no-override")) {
+            if (!GiveUpFileOverride())
+                return stepFailed({verb});
+        } else if (verb == QLatin1String("file-size")) {
+            const QStringList step{verb, steps.takeFirst()};
+            if (!LimitFileSize(step[1].toULongLong()))
+                return stepFailed(step);
         } else if (verb == QLatin1String("export")) {
             const MenuExportRun run = MenuExportOfKind(steps.takeFirst());
             const QString mythfolio = steps.takeFirst();
@@ -74,18 +221,20 @@ int RunChild(QStringList steps)
             SQLite::Database db(mythfolio.toStdString(), SQLite::OPEN_READONLY);
             FileDialog::setNextFileName(target);
             MessageBox::setNextAnswer(true); // replace the old file
-            run(&db, mythfolio, [](const QString& status) {
-                ChildProcess::ReportLine(QStringLiteral("status: ") + status);
-            });
-            for (const QString& message : MessageBox::shownMessages())
-                ChildProcess::ReportLine(QStringLiteral("message: ") +
-                                         QString(message).replace('\n', QLatin1String("\\n")));
-            const QDir folder = QFileInfo(target).dir();
-            for (const QString& entry :
-                 folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
-                ChildProcess::ReportLine(QStringLiteral("entry: ") + entry);
-            ChildProcess::ReportLine(QStringLiteral("target: ") +
-                                     QString::fromUtf8(ReadFile(target).left(100)));
+            run(&db, mythfolio, reportStatus);
+            ReportExport(target);
+        } else if (verb == QLatin1String("export-mounting")) {
+            const QString mythfolio = steps.takeFirst();
+            const QString target = steps.takeFirst();
+            SQLite::Database db(mythfolio.toStdString(), SQLite::OPEN_READONLY);
+            FileDialog::setNextFileName(target);
+            MessageBox::setNextAnswer(true); // replace the old file
+            const QString failure = ExportMountingADisk(db, mythfolio, reportStatus);
+            if (!failure.isEmpty()) {
+                ChildProcess::ReportLine(QStringLiteral("step failed: ") + failure);
+                return 3;
+            }
+            ReportExport(target);
         } else {
             return stepFailed({verb});
         }
@@ -100,9 +249,10 @@ struct ChildExport {
     QStringList messages;
     QStringList entries;
     QString target;
+    Files listed;
 };
 
-ChildExport RunInChild(const QStringList& steps, const QStringList& wrapper)
+ChildExport RunInChild(const QStringList& steps, const QStringList& wrapper = {})
 {
     ChildExport result;
     QProcess child;
@@ -123,7 +273,10 @@ ChildExport RunInChild(const QStringList& steps, const QStringList& wrapper)
         else if (kind == QLatin1String("entry"))
             result.entries << text;
         else if (kind == QLatin1String("target"))
-            result.target = text;
+            result.target = QString::fromUtf8(QByteArray::fromBase64(text.toLatin1()));
+        else if (kind == QLatin1String("file"))
+            result.listed.insert(text.section('\t', 0, 0),
+                                 QByteArray::fromBase64(text.section('\t', 1).toLatin1()));
         else if (kind == QLatin1String("step failed"))
             result.failure = text;
     }
@@ -156,6 +309,31 @@ std::string RandomWords(int length)
     return text;
 }
 
+// Worlds whose lore runs to some 770 kB in every export's document.
+void AddLongWorlds(SQLite::Database& db)
+{
+    SQLite::Statement insert(db, "INSERT INTO Worlds (Name, Lore_Summary) VALUES (?, ?)");
+    for (int n = 0; n < 48; ++n) {
+        insert.bind(1, "World " + std::to_string(n));
+        insert.bind(2, RandomWords(16000 + n));
+        insert.exec();
+        insert.reset();
+    }
+}
+
+// File > Export To Word in this process, answering Yes to replacing the
+// file; the message shown where it failed.
+QString ExportHere(TempMythfolio& file, const QString& target)
+{
+    FileDialog::setTestMode(true);
+    MessageBox::setTestMode(true);
+    FileDialog::setNextFileName(target);
+    MessageBox::setNextAnswer(true);
+    if (WordExport::Run(file.ptr(), file.path(), [](const QString&) {}))
+        return QString();
+    return MessageBox::lastMessage();
+}
+
 const QString kReplaceQuestion = QStringLiteral("%1 already exists.\nDo you want to replace it?");
 
 } // namespace
@@ -169,25 +347,12 @@ private slots:
     // An export that fills the disk names its file and says the disk is
     // full, whatever its writer's own words were; the old export stays whole
     // and nothing is left beside it.
-    void fullDisk_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("Word") << "docx";
-        QTest::newRow("Excel") << "xlsx";
-        QTest::newRow("PDF") << "pdf";
-    }
+    void fullDisk_data() { AddMenuExportKinds(); }
     void fullDisk()
     {
         QFETCH(QString, kind);
         TempMythfolio file;
-        SQLite::Statement insert(file.db(),
-                                 "INSERT INTO Worlds (Name, Lore_Summary) VALUES (?, ?)");
-        for (int n = 0; n < 48; ++n) {
-            insert.bind(1, "World " + std::to_string(n));
-            insert.bind(2, RandomWords(16000 + n));
-            insert.exec();
-            insert.reset();
-        }
+        AddLongWorlds(file.db());
         const QString disk = mFolder.filePath("small-disk-" + kind);
         const QString target = disk + "/Tales." + kind;
         const ChildExport child = RunInChild({"mount", disk, "size=256k", "write", target,
@@ -226,17 +391,27 @@ private slots:
     }
 
     // A killed export's leftover that cannot be removed is named, and the
-    // old export stays as it was.
+    // old export stays as it was. Removing it never leaves the leftover's
+    // own disk: a disk mounted inside it and a folder of the writer's shown
+    // inside it keep every byte.
     void leftoverThatCannotBeRemoved()
     {
         TempMythfolio file;
-        const QString target = mFolder.filePath("Busy.docx");
+        const QString folder = mFolder.filePath("busy");
+        QVERIFY(QDir().mkpath(folder));
+        const QString target = folder + "/Busy.docx";
         WriteFile(target, "old document");
         QVERIFY(LeaveKilledExport(target));
         const QString left = target + ".unfinished";
+        // On the leftover's disk, so that only the mount tells it apart.
+        const QString writer = mFolder.filePath("writer");
+        WriteFiles(writer, {{"outline.txt", "Act one: the map is stolen."},
+                            {"drafts/draft1.txt", "It was a dark and stormy night."}});
+        const Files writersFiles = FilesUnder(writer);
         // A disk mounted on a folder inside it keeps that folder in use.
         const ChildExport child = RunInChild(
-            {"mount", left + "/inner", "size=64k", "export", "docx", file.path(), target},
+            {"mount", left + "/inner", "size=64k", "precious", left + "/inner", "bind", writer,
+             left + "/bound", "export", "docx", file.path(), target, "list", left + "/inner"},
             PrivateMounts());
         if (!child.failure.isEmpty())
             QSKIP(qPrintable("no private disk can be mounted here: " + child.failure));
@@ -247,15 +422,123 @@ private slots:
                                   "(Device or resource busy). Remove it, then export again."}));
         QCOMPARE(child.statuses, QStringList());
         QCOMPARE(ReadFile(target), QByteArray("old document"));
+        const QString lostOnDisk = Lost(kPrecious, child.listed);
+        const QString lostOfWriter = Lost(writersFiles, FilesUnder(writer));
+        QVERIFY2(lostOnDisk.isEmpty() && lostOfWriter.isEmpty(),
+                 qPrintable("removing the leftover went beyond its own disk: lost from the disk "
+                            "mounted inside it: [" +
+                            lostOnDisk + "], lost from the writer's folder shown inside it: [" +
+                            lostOfWriter + "]"));
         // Still marked as an export's: once nothing holds it, the next
         // export removes it.
-        FileDialog::setTestMode(true);
-        MessageBox::setTestMode(true);
-        FileDialog::setNextFileName(target);
-        MessageBox::setNextAnswer(true);
-        QVERIFY2(WordExport::Run(file.ptr(), file.path(), [](const QString&) {}),
-                 qPrintable(MessageBox::lastMessage()));
-        QVERIFY(!QFileInfo::exists(left));
+        const QString failure = ExportHere(file, target);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList({"Busy.docx"}));
+    }
+
+    // A disk someone mounts in the folder an export works in, while it runs,
+    // keeps its files, and the export still lands. The folder it cannot
+    // remove keeps its mark, so that the next export, once the disk is gone,
+    // knows it for an export's and removes it.
+    void diskMountedInTheWorkFolder()
+    {
+        TempMythfolio file;
+        const QString folder = mFolder.filePath("mounted");
+        QVERIFY(QDir().mkpath(folder));
+        const QString target = folder + "/Tales.docx";
+        const QString work = target + ".unfinished";
+        const ChildExport child = RunInChild(
+            {"export-mounting", file.path(), target, "list", work + "/inner"}, PrivateMounts());
+        if (!child.failure.isEmpty())
+            QSKIP(qPrintable("no private disk can be mounted here: " + child.failure));
+        QCOMPARE(child.messages, QStringList());
+        QCOMPARE(child.statuses, QStringList({"Exported to Word: " + target}));
+        QVERIFY(child.target.startsWith("PK"));
+        const QString lostOnDisk = Lost(kPrecious, child.listed);
+        QVERIFY2(lostOnDisk.isEmpty(),
+                 qPrintable("cleaning up after the export removed files of the disk mounted in "
+                            "its work folder: " +
+                            lostOnDisk));
+        // The disk went with the child; the folder it was mounted in stays.
+        QVERIFY2(QFileInfo(work + "/.mythfolio-export").isFile(),
+                 "the work folder that could not be removed lost its mark, so no later export "
+                 "can tell it from a folder of the writer's");
+        const QString failure = ExportHere(file, target);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList({"Tales.docx"}));
+    }
+
+    // A folder that takes new files but cannot be listed takes the export
+    // too: once the new file is in place, the export has landed and says so.
+    void folderThatCannotBeRead()
+    {
+        TempMythfolio file;
+        const QString folder = mFolder.filePath("write-only");
+        QVERIFY(QDir().mkpath(folder));
+        const QString target = folder + "/Tales.docx";
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0300), 0);
+        // The administrator reads any folder; a writer does not.
+        const ChildExport child =
+            RunInChild({"no-override", "export", "docx", file.path(), target});
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+        QVERIFY2(child.failure.isEmpty(), qPrintable(child.failure));
+        QVERIFY2(child.messages.isEmpty(),
+                 qPrintable("a landed export is shown as failed: " + child.messages.join('\n')));
+        QCOMPARE(child.statuses, QStringList({"Exported to Word: " + target}));
+        QVERIFY(ReadFile(target).startsWith("PK"));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList({"Tales.docx"}));
+    }
+
+    // A disk that reports no sizes (FUSE and some network disks; here a
+    // tmpfs with size=0) is not full: a writer's failure there is shown in
+    // the writer's own words, as the same failure is on a disk that reports
+    // its sizes.
+    void diskWithoutSizes_data()
+    {
+        QTest::addColumn<QString>("disk");
+        QTest::addColumn<QStringList>("failure");
+        // The writers' words for it are no more than "Unknown error", as
+        // for a full disk.
+        QTest::newRow("document larger than a file may be")
+            << "disk-with-a-file-limit" << QStringList{"file-size", "65536"};
+        const QString notALibrary = mFolder.filePath("not-a-library.so");
+        WriteFile(notALibrary, "not the export library");
+        QTest::newRow("writers' library broken")
+            << "disk-beside-a-broken-library"
+            << QStringList{"bind", notALibrary,
+                           QCoreApplication::applicationDirPath() + "/libmythfolio_export.so"};
+    }
+    void diskWithoutSizes()
+    {
+        QFETCH(QString, disk);
+        QFETCH(QStringList, failure);
+        TempMythfolio file;
+        AddLongWorlds(file.db());
+        // Each disk at the same place in a child of its own, so that both
+        // messages name the same target.
+        const QString target = mFolder.filePath(disk + "/Tales.docx");
+        const auto exportOnDisk = [&](const QString& size) {
+            return RunInChild(QStringList{"mount", mFolder.filePath(disk), size} + failure +
+                                  QStringList{"export", "docx", file.path(), target},
+                              PrivateMounts());
+        };
+        const ChildExport sized = exportOnDisk("size=64m");
+        if (!sized.failure.isEmpty())
+            QSKIP(qPrintable("no private disk can be mounted here: " + sized.failure));
+        QCOMPARE(sized.messages.size(), 1);
+        const QString writersOwn = sized.messages.first();
+        QVERIFY2(writersOwn.startsWith("Export failed: " + target + ": ") &&
+                     !writersOwn.contains("disk is full"),
+                 qPrintable("not a writer's own failure: " + writersOwn));
+
+        const ChildExport sizeless = exportOnDisk("size=0");
+        QVERIFY2(sizeless.failure.isEmpty(), qPrintable(sizeless.failure));
+        QCOMPARE(sizeless.messages, QStringList({writersOwn}));
+        QCOMPARE(sizeless.statuses, QStringList());
+        QCOMPARE(sizeless.entries, QStringList());
     }
 
     // "Exported" is shown only once the folder that holds the new file is
@@ -275,27 +558,45 @@ private slots:
         const ChildExport child =
             RunInChild({"export", "docx", file.path(), target},
                        {"env", sanitizer, "strace", "-f", "-qq", "-o", trace, "-e",
-                        "trace=rename,renameat,renameat2,open,openat,fsync,fdatasync,write"});
+                        "trace=rename,renameat,renameat2,open,openat,close,fsync,fdatasync,write"});
         QVERIFY2(child.failure.isEmpty(), qPrintable(child.failure));
         QCOMPARE(child.statuses, QStringList({"Exported to Word: " + target}));
 
-        // The system calls from the rename on, as strace wrote them.
+        // The system calls as strace wrote them, one a line.
         const QString calls = QString::fromUtf8(ReadFile(trace));
         const qsizetype renamed = calls.indexOf(
             QRegularExpression("rename\\w*\\([^\\n]*\"Flushed.docx\", [^\\n]*\"" +
                                QRegularExpression::escape(target) + "\"[^\\n]*\\) = 0"));
         QVERIFY2(renamed >= 0, "no rename of the complete document over the target");
-        const QString after = calls.mid(renamed);
-        const QRegularExpressionMatch opened =
-            QRegularExpression("open\\w*\\([^\\n]*\"" + QRegularExpression::escape(mFolder.path()) +
-                               "\", O_RDONLY[^\\n]*O_DIRECTORY[^\\n]*\\) = (\\d+)")
-                .match(after);
-        QVERIFY2(opened.hasMatch(), "the target's folder is not opened after the rename");
-        const qsizetype synced = after.indexOf(
-            QRegularExpression("fsync\\(" + opened.captured(1) + "\\) *= 0"), opened.capturedEnd());
-        QVERIFY2(synced >= 0, "the target's folder is not flushed after the rename");
-        const qsizetype shown = after.indexOf("write(1, \"status: Exported to Word");
-        QVERIFY2(shown > synced, "\"Exported\" is shown before the folder is flushed");
+        const qsizetype shown = calls.indexOf("write(1, \"status: Exported to Word");
+        QVERIFY2(shown > renamed, "\"Exported\" is shown before the new file is in place");
+        // The folder may be opened before the rename or after it; what
+        // counts is that a descriptor of it is flushed in between.
+        const QRegularExpression openedFolder("open\\w*\\([^\\n]*\"" +
+                                              QRegularExpression::escape(mFolder.path()) +
+                                              "\", O_RDONLY[^\\n]*O_DIRECTORY[^\\n]*\\) = (\\d+)");
+        // Whether `descriptor`, at offset `at` of the trace, is one that an
+        // open of the folder returned and that was not closed since.
+        const auto holdsTheFolder = [&](const QString& descriptor, qsizetype at) {
+            qsizetype opened = -1;
+            for (auto open = openedFolder.globalMatch(calls.left(at)); open.hasNext();) {
+                const QRegularExpressionMatch match = open.next();
+                if (match.captured(1) == descriptor)
+                    opened = match.capturedEnd();
+            }
+            return opened >= 0 &&
+                   !calls.mid(opened, at - opened)
+                        .contains(QRegularExpression("close\\(" + descriptor + "\\) *= 0"));
+        };
+        const QString beforeShown = calls.left(shown);
+        bool flushed = false;
+        for (auto sync =
+                 QRegularExpression("fsync\\((\\d+)\\) *= 0").globalMatch(beforeShown, renamed);
+             sync.hasNext() && !flushed;) {
+            const QRegularExpressionMatch match = sync.next();
+            flushed = holdsTheFolder(match.captured(1), match.capturedStart());
+        }
+        QVERIFY2(flushed, "the target's folder is not flushed between the rename and \"Exported\"");
     }
 };
 

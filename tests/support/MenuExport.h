@@ -3,6 +3,7 @@
 #include "app/ExportCommand.h"
 
 #include <QString>
+#include <QtTest>
 
 // File > Export To Word, To Excel or To PDF, by the extension of the file it
 // writes ("docx", "xlsx", "pdf"); null for any other.
@@ -17,4 +18,13 @@ inline MenuExportRun MenuExportOfKind(const QString& kind)
     if (kind == QLatin1String("pdf"))
         return &PdfExport::Run;
     return nullptr;
+}
+
+// A Qt Test table of the three exports: a column "kind" of their extensions.
+inline void AddMenuExportKinds()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("Word") << QStringLiteral("docx");
+    QTest::newRow("Excel") << QStringLiteral("xlsx");
+    QTest::newRow("PDF") << QStringLiteral("pdf");
 }
