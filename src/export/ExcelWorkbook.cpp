@@ -4,6 +4,9 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -125,8 +128,9 @@ ExcelWorkbook::~ExcelWorkbook()
 lxw_worksheet* ExcelWorkbook::AddWorksheet(const QString& name)
 {
     const QByteArray utf8 = name.toUtf8();
-    return CheckCreated(workbook_add_worksheet(mWorkbook, utf8.constData()),
-                        "The worksheet could not be added.");
+    mSheets.push_back(CheckCreated(workbook_add_worksheet(mWorkbook, utf8.constData()),
+                                   "The worksheet could not be added."));
+    return mSheets.back();
 }
 
 lxw_format* ExcelWorkbook::AddHeaderFormat()
@@ -172,8 +176,26 @@ void ExcelWorkbook::ColumnWidth(lxw_worksheet* sheet, lxw_col_t column, double w
 
 void ExcelWorkbook::Close()
 {
+    CheckRowsKept();
     // The library frees the workbook on every path through close.
     lxw_workbook* workbook = mWorkbook;
     mWorkbook = nullptr;
     CheckResult(workbook_close(workbook));
+}
+
+// The library writes each finished row to a temporary file of its sheet and
+// does not look at whether the write succeeded; a row lost there would be
+// missing from a workbook it calls written.
+void ExcelWorkbook::CheckRowsKept() const
+{
+    for (lxw_worksheet* sheet : mSheets) {
+        std::FILE* rows = sheet->optimize_tmpfile;
+        if (!rows)
+            continue;
+        // A flush tries again what failed, and so tells why.
+        errno = 0;
+        if (std::fflush(rows) != 0 || std::ferror(rows))
+            throw std::runtime_error(errno ? std::strerror(errno)
+                                           : "The rows of a worksheet could not be stored.");
+    }
 }

@@ -4,6 +4,8 @@
 
 #include <xlsxwriter.h>
 
+#include <vector>
+
 // One .xlsx workbook being written through libxlsxwriter. Every failure of
 // the library becomes an exception, and a workbook that is never closed is
 // freed without writing anything.
@@ -28,7 +30,8 @@ public:
     void CellNumber(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, double value);
     void ColumnWidth(lxw_worksheet* sheet, lxw_col_t column, double width);
 
-    // Writes the finished workbook to its file.
+    // Writes the finished workbook to its file. Throws where a sheet's rows
+    // did not all reach it.
     void Close();
 
     // How many texts were cut to the most a cell can hold.
@@ -38,8 +41,10 @@ private:
     // A format with nothing set: the file shows no style for it, but the
     // library keeps a cell that carries it even when the cell is empty.
     lxw_format* PlainFormat();
+    void CheckRowsKept() const;
 
     lxw_workbook* mWorkbook = nullptr;
+    std::vector<lxw_worksheet*> mSheets;
     lxw_format* mPlainFormat = nullptr;
     int mCutCells = 0;
 };

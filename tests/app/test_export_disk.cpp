@@ -541,6 +541,31 @@ private slots:
         QCOMPARE(sizeless.entries, QStringList());
     }
 
+    // A document that the system lets grow no larger than a size (a
+    // file-size limit whose signal is ignored) fails its export with every
+    // writer, however little of it the writer's own temporary files kept:
+    // the old file stays and no export claims to have landed.
+    void documentLargerThanAFileMayBe_data() { AddMenuExportKinds(); }
+    void documentLargerThanAFileMayBe()
+    {
+        QFETCH(QString, kind);
+        TempMythfolio file;
+        AddLongWorlds(file.db());
+        const QString folder = mFolder.filePath("limited-" + kind);
+        QVERIFY(QDir().mkpath(folder));
+        const QString target = folder + "/Tales." + kind;
+        WriteFile(target, "old document");
+        const ChildExport child =
+            RunInChild({"file-size", "65536", "export", kind, file.path(), target});
+        QVERIFY2(child.failure.isEmpty(), qPrintable(child.failure));
+        QCOMPARE(child.statuses, QStringList());
+        QCOMPARE(child.messages.size(), 2); // the question, then the failure
+        QVERIFY2(child.messages.at(1).startsWith("Export failed: " + target + ": "),
+                 qPrintable(child.messages.at(1)));
+        QCOMPARE(child.target, QString("old document"));
+        QCOMPARE(child.entries, QStringList({"Tales." + kind}));
+    }
+
     // "Exported" is shown only once the folder that holds the new file is
     // flushed to the disk, after the file took the old one's place: a power
     // cut cannot bring the old export back after the writer was told of the
