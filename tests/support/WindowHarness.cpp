@@ -129,12 +129,6 @@ void PressKey(QWidget* window, const QString& control, Qt::Key key)
     QTest::keyClick(window->focusWidget(), key);
 }
 
-bool WaitUntilActive(QWidget* window)
-{
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window, kNoWaitLimit);
-}
-
 void TypeFileName(QFileDialog* dialog, const QString& folder, const QString& name)
 {
     dialog->setDirectory(folder);

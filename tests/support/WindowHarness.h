@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/Waiting.h"
+
 // Drives the program's real windows the way a person does. A modal window
 // blocks the test in its own event loop, so what the person does there is
 // arranged before the call that opens it; whatever a failed check leaves
@@ -143,12 +145,6 @@ void Click(QWidget* window, const QString& button);
 // Gives `control` the focus and presses `key` where the focus then is (in an
 // editable combo box, its line edit).
 void PressKey(QWidget* window, const QString& control, Qt::Key key);
-
-// Activates `window` and waits until the window system has made it the
-// active one: only an active window hands out focus events, which some
-// behaviour hangs on (a focused button becoming the default, a file dialog
-// following the typed name).
-bool WaitUntilActive(QWidget* window);
 
 // Goes to `folder` in a file dialog, types `name` into its name field and
 // presses Return.
