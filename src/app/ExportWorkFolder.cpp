@@ -138,6 +138,14 @@ bool IsAt(const FileHandle& handle, const QString& path)
            opened.st_ino == standing.st_ino;
 }
 
+// Makes the mark in the folder open at `folder`, opened to be locked; not
+// open, with errno set, where it cannot be made or is there already.
+FileHandle CreateMark(const FileHandle& folder)
+{
+    return FileHandle(::openat(folder.Descriptor(), kMark,
+                               O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+}
+
 // Takes the mark's lock without waiting; 0 or the reason it was not taken.
 int Lock(const FileHandle& mark)
 {
@@ -285,14 +293,9 @@ void ExportWorkFolder::ClaimFolder()
 std::optional<ExportWorkFolder::HeldFolder> ExportWorkFolder::MarkNewFolder() const
 {
     HeldFolder made;
-    made.folder = OpenFolder(AT_FDCWD, Encoded(mFolder).constData());
-    if (!made.folder.IsOpen()) {
-        if (errno == ENOENT)
-            return std::nullopt;
-        Fail(Step::MarkFolder, errno);
-    }
-    made.mark = FileHandle(::openat(made.folder.Descriptor(), kMark,
-                                    O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!OpenWorkFolder(made, Step::MarkFolder))
+        return std::nullopt;
+    made.mark = CreateMark(made.folder);
     if (!made.mark.IsOpen()) {
         const int error = errno;
         if (IsAt(made.folder, mFolder))
@@ -319,12 +322,8 @@ std::optional<ExportWorkFolder::HeldFolder> ExportWorkFolder::MarkNewFolder() co
 std::optional<ExportWorkFolder::HeldFolder> ExportWorkFolder::HoldLeftover() const
 {
     HeldFolder leftover;
-    leftover.folder = OpenFolder(AT_FDCWD, Encoded(mFolder).constData());
-    if (!leftover.folder.IsOpen()) {
-        if (errno == ENOENT)
-            return std::nullopt;
-        Fail(Step::LookAtLeftover, errno);
-    }
+    if (!OpenWorkFolder(leftover, Step::LookAtLeftover))
+        return std::nullopt;
     // A disk mounted at the folder's name is nobody's leftover.
     if (IsMountPoint(leftover.folder.Descriptor()))
         Fail(Step::LookAtLeftover, 0);
@@ -363,9 +362,20 @@ int ExportWorkFolder::RemoveHeldFolder(const HeldFolder& held) const
         return 0;
     // Something came in meanwhile: the folder is still the program's.
     const int failure = errno;
-    FileHandle(::openat(held.folder.Descriptor(), kMark,
-                        O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    CreateMark(held.folder);
     return failure;
+}
+
+// Opens the work folder into `held`; false where nothing stands at its name
+// (any more). Any other failure is thrown as one at `step`.
+bool ExportWorkFolder::OpenWorkFolder(HeldFolder& held, Step step) const
+{
+    held.folder = OpenFolder(AT_FDCWD, Encoded(mFolder).constData());
+    if (held.folder.IsOpen())
+        return true;
+    if (errno != ENOENT)
+        Fail(step, errno);
+    return false;
 }
 
 bool ExportWorkFolder::StandsAtItsName(const HeldFolder& held) const

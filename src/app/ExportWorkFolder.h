@@ -69,6 +69,7 @@ private:
     void ClaimFolder();
     std::optional<HeldFolder> MarkNewFolder() const;
     std::optional<HeldFolder> HoldLeftover() const;
+    bool OpenWorkFolder(HeldFolder& held, Step step) const;
     int RemoveHeldFolder(const HeldFolder& held) const;
     bool StandsAtItsName(const HeldFolder& held) const;
 
