@@ -14,6 +14,7 @@
 #include "data/CurrentFile.h"
 #include "data/FileTypeGroup1.h"
 #include "robustness/ChildProcess.h"
+#include "support/ChildSteps.h"
 #include "support/FileBytes.h"
 #include "support/KilledExport.h"
 #include "support/MenuExport.h"
@@ -33,15 +34,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <linux/capability.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <stdexcept>
 
@@ -73,40 +70,6 @@ QString Lost(const Files& kept, const Files& found)
             lost << file.key();
     }
     return lost.join(QLatin1String(", "));
-}
-
-bool MountDisk(const QString& folder, const QString& options)
-{
-    QDir().mkpath(folder);
-    return ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0,
-                   options.toUtf8().constData()) == 0;
-}
-
-// Gives up the administrator's power to read and write any file, so that
-// a folder's permissions hold for this process as they hold for a writer.
-// Nothing changes for anyone else, who has no such power.
-bool GiveUpFileOverride()
-{
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
-    if (::syscall(SYS_capget, &header, data) != 0)
-        return false;
-    for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
-        const __u32 kept = ~__u32(CAP_TO_MASK(capability));
-        data[CAP_TO_INDEX(capability)].effective &= kept;
-        data[CAP_TO_INDEX(capability)].permitted &= kept;
-        data[CAP_TO_INDEX(capability)].inheritable &= kept;
-    }
-    return ::syscall(SYS_capset, &header, data) == 0;
-}
-
-// Files no larger than `bytes`, as `ulimit -f` sets: a write past it fails
-// with "File too large" instead of ending the process.
-bool LimitFileSize(rlim_t bytes)
-{
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{bytes, bytes};
-    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 
 // File > Export To Word with the program's own writer, which, once its
@@ -285,17 +248,6 @@ ChildExport RunInChild(const QStringList& steps, const QStringList& wrapper = {}
         result.failure = wrapper.join(' ') + QStringLiteral(" ended with code ") +
                          QString::number(child.exitCode());
     return result;
-}
-
-// A private mount namespace for the child: the administrator's own, or,
-// for anyone else, one inside a user namespace.
-QStringList PrivateMounts()
-{
-    QStringList unshare{QStringLiteral("unshare")};
-    if (::geteuid() != 0)
-        unshare << QStringLiteral("--user") << QStringLiteral("--map-root-user");
-    return unshare << QStringLiteral("--mount") << QStringLiteral("--propagation")
-                   << QStringLiteral("private");
 }
 
 // Words of random letters: text that wraps like prose and that no zip
