@@ -10,6 +10,8 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <csignal>
+
 namespace {
 
 // One of the program icon's images, read as the PNG it is: left to find the
@@ -25,6 +27,10 @@ QPixmap IconImage(int size)
 
 App::App(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // A write past the file-size limit (ulimit -f) would end the program at
+    // once, and what the writer typed with it; ignored, the write fails and
+    // the save says why, with the window still open.
+    std::signal(SIGXFSZ, SIG_IGN);
     // No display name: Qt would append it to every title bar, and each window
     // already shows the title it sets.
     setApplicationName(QStringLiteral("Zelkaro Mythfolio"));

@@ -7,7 +7,7 @@
 
 // The application object: its version data and the start-up that shows the
 // main window. No data file is opened at start-up, whatever the command line
-// holds.
+// holds. A file-size limit makes writes fail rather than end the program.
 class App : public QApplication {
     Q_OBJECT
 public:

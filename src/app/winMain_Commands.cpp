@@ -1,6 +1,7 @@
 // The command buttons: New, View/Edit, Delete, Links, Genre/Tone and Open.
 #include "ui/main/winMain.h"
 
+#include "data/DatabaseFailure.h"
 #include "data/MythfolioSupport.h"
 #include "ui/common/Desktop.h"
 #include "ui/common/MessageBox.h"
@@ -62,8 +63,8 @@ void winMain::HandleDeleteAction()
     try {
         DeleteRecord(section, recordID);
     } catch (const SQLite::Exception& e) {
-        MessageBox::Show(QStringLiteral("Unable to delete record: ") + QString::fromUtf8(e.what()),
-                         this);
+        MessageBox::Show(
+            QStringLiteral("Unable to delete record: ") + DatabaseFailure::Describe(e, *mDB), this);
     }
     RefreshAfterChange(section);
     UpdateButtons();

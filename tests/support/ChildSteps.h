@@ -11,6 +11,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 
 // What a child of a test does to its own process before it acts as the
@@ -50,6 +51,19 @@ inline bool LimitFileSize(rlim_t bytes)
 {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{bytes, bytes};
+    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+// Files no larger than `bytes` for now (RLIM_INFINITY: as large as the hard
+// limit lets them be): the soft limit alone, which the process can raise
+// again. The signal that a write past it raises is left as the process set
+// it, so that whether the program ignores it shows.
+inline bool LimitFileSizeForNow(rlim_t bytes)
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return false;
+    limit.rlim_cur = std::min(bytes, limit.rlim_max);
     return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/editors/EditorWindow.h"
 
+#include "data/DatabaseFailure.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/SpellChecker.h"
@@ -262,7 +263,7 @@ bool EditorWindow::WriteRecord(const std::string& updateSql, const std::string& 
         mRecordID = mDB->getLastInsertRowid();
         return true;
     } catch (const std::exception& failure) {
-        ShowMessage(failurePrefix + QString::fromUtf8(failure.what()));
+        ShowMessage(failurePrefix + DatabaseFailure::Describe(failure, *mDB));
         return false;
     }
 }

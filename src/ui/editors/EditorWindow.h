@@ -140,7 +140,8 @@ protected:
     // Updates the row mRecordID (non-zero) or inserts a new one and then sets
     // mRecordID to its ID. The values are bound in order; the update binds
     // mRecordID after them. A failure, or an update that finds no row, shows
-    // failurePrefix with the reason and gives false.
+    // failurePrefix with the reason (DatabaseFailure::Describe) and gives
+    // false.
     bool WriteRecord(const std::string& updateSql, const std::string& insertSql,
                      const std::vector<SqlValue>& values, const QString& failurePrefix);
 

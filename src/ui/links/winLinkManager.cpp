@@ -1,5 +1,6 @@
 #include "ui/links/winLinkManager.h"
 
+#include "data/DatabaseFailure.h"
 #include "data/MythfolioSupport.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/OneLineCellDelegate.h"
@@ -241,7 +242,7 @@ void winLinkManager::AddLink()
     try {
         InsertLink(targetSection, targetRecordID, label, notes);
     } catch (const std::exception& e) {
-        ShowMessage(FailureText("Unable to add link: ", e));
+        ShowMessage(QStringLiteral("Unable to add link: ") + DatabaseFailure::Describe(e, *mDB));
         return;
     }
     txtRelationship()->clear();
@@ -281,7 +282,7 @@ void winLinkManager::RemoveSelectedLink()
         remove.bind(1, static_cast<int64_t>(linkID));
         remove.exec();
     } catch (const std::exception& e) {
-        ShowMessage(FailureText("Unable to delete link: ", e));
+        ShowMessage(QStringLiteral("Unable to delete link: ") + DatabaseFailure::Describe(e, *mDB));
         return;
     }
     LoadLinks();

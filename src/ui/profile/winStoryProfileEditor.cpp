@@ -4,6 +4,7 @@
 #include "ui/profile/winStoryProfileEditor.h"
 
 #include "data/ColumnText.h"
+#include "data/DatabaseFailure.h"
 #include "ui/common/MessageBox.h"
 #include "ui/profile/StoryProfileVocabulary.h"
 
@@ -390,8 +391,9 @@ bool winStoryProfileEditor::SaveStoryProfile()
         upsert.exec();
         return true;
     } catch (const std::exception& e) {
-        MessageBox::Show(
-            QStringLiteral("Unable to save story profile: ") + QString::fromUtf8(e.what()), this);
+        MessageBox::Show(QStringLiteral("Unable to save story profile: ") +
+                             DatabaseFailure::Describe(e, *mDB),
+                         this);
         return false;
     }
 }
