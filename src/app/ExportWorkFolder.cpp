@@ -43,13 +43,14 @@ bool IsDiskFull(int error)
            std::end(kDiskFullErrors);
 }
 
-// A system error in the words a writer can act on.
-QString Reason(int error)
+// Why an export failed that filled its disk.
+QString DiskFull()
 {
-    return IsDiskFull(error)
-               ? QStringLiteral("the disk is full. Free some space on it, then export again.")
-               : SystemError(error);
+    return QStringLiteral("the disk is full. Free some space on it, then export again.");
 }
+
+// A system error in the words a writer can act on.
+QString Reason(int error) { return IsDiskFull(error) ? DiskFull() : SystemError(error); }
 
 // Whether the disk that holds `folder` has next to no room left. A disk that
 // reports no sizes at all, as FUSE and some network file systems do, is not
@@ -171,7 +172,7 @@ ExportWorkFolder::ExportWorkFolder(const QString& target)
 {
     const QFileInfo old(mTarget);
     if (old.exists() && !old.isWritable())
-        Fail(Step::CheckOldFile, EACCES);
+        Fail(Step::CheckOldFile, Finding::NotWritable);
     ClaimFolder();
 }
 
@@ -191,9 +192,10 @@ void ExportWorkFolder::Fail(const QString& reason) const
     throw std::runtime_error((mShownTarget + QStringLiteral(": ") + reason).toStdString());
 }
 
-void ExportWorkFolder::Fail(Step step, int error) const
+void ExportWorkFolder::Fail(Step step, Cause cause) const
 {
     const QString folder = ShownFolder();
+    const int error = cause.error;
     QString reason;
     bool oldFileStays = false; // where an old file is at the target
     switch (step) {
@@ -217,8 +219,10 @@ void ExportWorkFolder::Fail(Step step, int error) const
         break;
     }
     case Step::MarkFolder:
-    case Step::StoreDocument:
         reason = Reason(error);
+        break;
+    case Step::StoreDocument:
+        reason = cause.finding == Finding::DiskFilled ? DiskFull() : Reason(error);
         break;
     case Step::LockFolder:
         if (error == EWOULDBLOCK)
@@ -231,9 +235,10 @@ void ExportWorkFolder::Fail(Step step, int error) const
                                   .arg(SystemError(error));
         break;
     case Step::LookAtLeftover:
-        // Not a folder, a link, a folder without the mark or a mark that is
-        // no plain file: something of the writer's.
-        if (error == 0 || error == ENOENT || error == ENOTDIR || error == ELOOP)
+        // Not a folder, a link, a disk, a folder without the mark or with a
+        // mark that is no plain file: something of the writer's.
+        if (cause.finding || error == ENOENT || error == ENOTDIR || error == ELOOP ||
+            error == EISDIR)
             reason = folder + QStringLiteral(" is in the way: it was not made by an export. Move "
                                              "or rename it, then export again.");
         else
@@ -326,14 +331,14 @@ std::optional<ExportWorkFolder::HeldFolder> ExportWorkFolder::HoldLeftover() con
         return std::nullopt;
     // A disk mounted at the folder's name is nobody's leftover.
     if (IsMountPoint(leftover.folder.Descriptor()))
-        Fail(Step::LookAtLeftover, 0);
+        Fail(Step::LookAtLeftover, Finding::DiskAtItsName);
     leftover.mark = FileHandle(::openat(leftover.folder.Descriptor(), kMark,
                                         O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!leftover.mark.IsOpen())
         Fail(Step::LookAtLeftover, errno);
     struct stat mark;
     if (::fstat(leftover.mark.Descriptor(), &mark) != 0 || !S_ISREG(mark.st_mode))
-        Fail(Step::LookAtLeftover, 0);
+        Fail(Step::LookAtLeftover, Finding::MarkNotAFile);
     const int locked = Lock(leftover.mark);
     if (locked != 0)
         Fail(Step::LockFolder, locked);
@@ -342,9 +347,10 @@ std::optional<ExportWorkFolder::HeldFolder> ExportWorkFolder::HoldLeftover() con
     return leftover;
 }
 
-// Removes what the folder holds, then its mark, then the folder; 0 or why
-// it could not. The mark goes only once all else has gone, so that a folder
-// that stays is still known for an export's and removed by the next one.
+// Removes what the folder holds, then its mark, then the folder; 0 where
+// its name no longer shows the folder, or why it still does. The mark
+// goes only once all else has gone, so that a folder that stays is still
+// known for an export's and removed by the next one.
 int ExportWorkFolder::RemoveHeldFolder(const HeldFolder& held) const
 {
     if (!held.folder.IsOpen())
@@ -352,10 +358,10 @@ int ExportWorkFolder::RemoveHeldFolder(const HeldFolder& held) const
     const int error = EmptyFolder(held.folder.Descriptor(), kMark);
     if (error != 0)
         return error;
-    // Moved away or covered by a disk mounted over it: what stands at the
-    // name is not this folder.
+    // Moved away, or covered by a disk mounted over it: it keeps its mark,
+    // and what stands at the name now is the next round's to look at.
     if (!IsAt(held.folder, mFolder))
-        return EBUSY;
+        return 0;
     if (::unlinkat(held.folder.Descriptor(), kMark, 0) != 0)
         return errno;
     if (::rmdir(Encoded(mFolder).constData()) == 0)
@@ -403,7 +409,7 @@ void ExportWorkFolder::Write(const std::function<void(const QString&)>& write) c
         std::any_of(std::begin(kDiskFullErrors), std::end(kDiskFullErrors),
                     [&failure](int error) { return failure.contains(SystemError(error)); });
     if (saysDiskFull || HasNoRoom(mFolder))
-        Fail(Step::StoreDocument, ENOSPC);
+        Fail(Step::StoreDocument, Finding::DiskFilled);
     Fail(failure);
 }
 
@@ -415,7 +421,7 @@ void ExportWorkFolder::Commit()
     struct stat written;
     if (!document.IsOpen() || ::fstat(document.Descriptor(), &written) != 0 ||
         !S_ISREG(written.st_mode))
-        Fail(Step::FindDocument, 0);
+        Fail(Step::FindDocument, Finding::NoDocument);
     struct stat old;
     if (::stat(Encoded(mTarget).constData(), &old) == 0)
         ::fchmod(document.Descriptor(), old.st_mode & 07777);

@@ -58,12 +58,29 @@ private:
         MakeFolder,     // mkdir of the work folder
         MarkFolder,     // opening the folder just made and marking it
         LockFolder,     // taking the mark's lock
-        LookAtLeftover, // opening a folder that stands at the name, and its mark
+        LookAtLeftover, // looking at what stands at the folder's name, and its mark
         RemoveLeftover,
         FindDocument,  // the writer's document in the folder
         StoreDocument, // writing it or flushing it to the disk
         ReplaceTarget, // renaming it over the target
         ConfirmStored, // flushing the target's folder
+    };
+
+    // What the export found, where the system reported no error.
+    enum class Finding {
+        NotWritable,   // the old file, by its permissions
+        MarkNotAFile,  // a mark that is no plain file
+        DiskAtItsName, // a disk mounted at the folder's name
+        NoDocument,    // no plain file of the writer's in the folder
+        DiskFilled,    // a writer failed, and its document filled the disk
+    };
+
+    // Why a step failed: the system's error, or what the export found.
+    struct Cause {
+        Cause(int systemError) : error(systemError) {}
+        Cause(Finding found) : finding(found) {}
+        int error = 0;
+        std::optional<Finding> finding;
     };
 
     void ClaimFolder();
@@ -73,9 +90,9 @@ private:
     int RemoveHeldFolder(const HeldFolder& held) const;
     bool StandsAtItsName(const HeldFolder& held) const;
 
-    // Throws what failed at `step`, with the system's `error`, as the reason
-    // a writer can act on; the one place that words an export's failure.
-    [[noreturn]] void Fail(Step step, int error) const;
+    // Throws what failed at `step`, and why, as the reason a writer can act
+    // on; the one place that words an export's failure.
+    [[noreturn]] void Fail(Step step, Cause cause) const;
     // Throws `reason` after the target's name.
     [[noreturn]] void Fail(const QString& reason) const;
     QString ShownFolder() const;

@@ -37,7 +37,7 @@ int RemoveSubfolder(int folder, const char* name)
     if (!inner.IsOpen())
         return errno;
     if (IsMountPoint(inner.Descriptor()))
-        return EBUSY;
+        return EBUSY; // as removing the folder a disk is mounted on fails
     const int error = EmptyFolder(inner.Descriptor(), nullptr);
     if (error != 0)
         return error;
@@ -49,7 +49,7 @@ int EmptyFolderOnce(int folder, const char* kept, bool& removed)
 {
     // A listing of its own, on a copy of the descriptor; the copy shares the
     // folder's reading position, which an earlier pass left at the end.
-    const int copy = ::dup(folder);
+    const int copy = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
     const std::unique_ptr<DIR, int (*)(DIR*)> entries(copy < 0 ? nullptr : ::fdopendir(copy),
                                                       &::closedir);
     if (!entries) {

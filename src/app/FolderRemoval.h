@@ -22,6 +22,7 @@ bool IsMountPoint(int folder);
 // followed, and a folder moved meanwhile is still the one emptied. Passes
 // are repeated while one removes something, since some file systems skip
 // entries removed during a listing. A disk mounted inside, or a folder
-// bound there, is neither entered nor emptied, and fails with EBUSY.
+// bound there, is neither entered nor emptied, and fails with EBUSY, as
+// removing it would.
 // Returns 0 or the first failure of the last pass.
 int EmptyFolder(int folder, const char* kept);
