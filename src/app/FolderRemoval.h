@@ -14,7 +14,8 @@ FileHandle OpenFolder(int at, const char* path);
 
 // Whether the folder open at `folder` is the top of a disk mounted there,
 // its own or another folder's bound to it. A kernel that cannot tell (before
-// Linux 5.8) is asked whether the folder's disk differs from its parent's.
+// Linux 5.8) is asked whether the folder's mount differs from its parent's;
+// only where it names no mounts, whether their disks differ.
 bool IsMountPoint(int folder);
 
 // Removes everything in the folder open at `folder` but the entry named

@@ -1,8 +1,9 @@
 // The File menu's exports on the disks a writer meets: a full one, a
 // read-only one, one that reports no sizes, one mounted inside the folder an
 // export works in, a folder that can be written but not read, one where a
-// killed export's leftover cannot be removed, and the moment "Exported" is
-// shown, which must come after the new file is on the disk.
+// killed export's leftover cannot be removed, on a kernel that cannot tell
+// a disk's top, and the moment "Exported" is shown, which must come after
+// the new file is on the disk.
 //
 // Each export runs in a child: this same executable started again (see
 // ChildProcess.h), in a private mount namespace, where it mounts the small
@@ -34,13 +35,48 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+
+namespace {
+
+// What the system answers, in this executable only: as a kernel before
+// Linux 5.8, whose statx does not tell whether a folder is the top of a
+// disk, and as a disk that makes no file handles (/proc, SMB shares), whose
+// name_to_handle_at is refused. Set by the child's steps.
+bool gOldKernel = false;
+bool gNoHandles = false;
+
+} // namespace
+
+extern "C" int statx(int at, const char* path, int flags, unsigned int wanted,
+                     struct statx* about) noexcept
+{
+    if (::syscall(SYS_statx, at, path, flags, wanted, about) != 0)
+        return -1;
+    if (gOldKernel) {
+        about->stx_attributes_mask &= ~__u64(STATX_ATTR_MOUNT_ROOT);
+        about->stx_mask &= ~STATX_MNT_ID;
+    }
+    return 0;
+}
+
+extern "C" int name_to_handle_at(int at, const char* path, struct file_handle* handle, int* mount,
+                                 int flags) noexcept
+{
+    if (gNoHandles) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_name_to_handle_at, at, path, handle, mount, flags));
+}
 
 namespace {
 
@@ -124,6 +160,8 @@ void ReportExport(const QString& target)
 //   precious DIR                    kPrecious written under DIR
 //   list DIR                        every file under DIR, with its bytes
 //   no-override                     root's power over every file given up
+//   old-kernel                      statx answers as before Linux 5.8
+//   no-handles                      name_to_handle_at refused
 //   file-size BYTES                 no file larger than BYTES
 //   export KIND MYTHFOLIO TARGET    File > Export to TARGET, answering Yes
 //                                   where it asks to replace a file
@@ -173,6 +211,10 @@ int RunChild(QStringList steps)
         } else if (verb == QLatin1String("no-override")) {
             if (!GiveUpFileOverride())
                 return stepFailed({verb});
+        } else if (verb == QLatin1String("old-kernel")) {
+            gOldKernel = true;
+        } else if (verb == QLatin1String("no-handles")) {
+            gNoHandles = true;
         } else if (verb == QLatin1String("file-size")) {
             const QStringList step{verb, steps.takeFirst()};
             if (!LimitFileSize(step[1].toULongLong()))
@@ -345,9 +387,19 @@ private slots:
     // A killed export's leftover that cannot be removed is named, and the
     // old export stays as it was. Removing it never leaves the leftover's
     // own disk: a disk mounted inside it and a folder of the writer's shown
-    // inside it keep every byte.
+    // inside it keep every byte, on a kernel that says which folder is a
+    // disk's top and on one that does not.
+    void leftoverThatCannotBeRemoved_data()
+    {
+        QTest::addColumn<QStringList>("kernel");
+        QTest::newRow("kernel that tells a disk's top") << QStringList();
+        QTest::newRow("kernel before Linux 5.8") << QStringList{"old-kernel"};
+        QTest::newRow("kernel before Linux 5.8, disk without file handles")
+            << QStringList{"old-kernel", "no-handles"};
+    }
     void leftoverThatCannotBeRemoved()
     {
+        QFETCH(QStringList, kernel);
         TempMythfolio file;
         const QString folder = mFolder.filePath("busy");
         QVERIFY(QDir().mkpath(folder));
@@ -362,8 +414,10 @@ private slots:
         const Files writersFiles = FilesUnder(writer);
         // A disk mounted on a folder inside it keeps that folder in use.
         const ChildExport child = RunInChild(
-            {"mount", left + "/inner", "size=64k", "precious", left + "/inner", "bind", writer,
-             left + "/bound", "export", "docx", file.path(), target, "list", left + "/inner"},
+            QStringList{"mount", left + "/inner", "size=64k", "precious", left + "/inner", "bind",
+                        writer, left + "/bound"} +
+                kernel +
+                QStringList{"export", "docx", file.path(), target, "list", left + "/inner"},
             PrivateMounts());
         if (!child.failure.isEmpty())
             QSKIP(qPrintable("no private disk can be mounted here: " + child.failure));
