@@ -17,8 +17,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <iterator>
+#include <thread>
 
 namespace {
 
@@ -29,6 +31,15 @@ const char kMark[] = ".mythfolio-export";
 // Less room than this left on the disk after a writer failed means that the
 // document filled it.
 constexpr unsigned long long kFullDiskRoom = 1024 * 1024;
+
+// How often an export makes its folder, or takes over a killed export's,
+// before it gives up on a folder that others keep making and removing.
+constexpr int kRounds = 3;
+
+// How long a folder without the mark is looked at before it is taken for
+// the writer's: the pauses between looks double up to this one, some half a
+// second in all.
+constexpr std::chrono::milliseconds kLongestPause{256};
 
 QByteArray Encoded(const QString& path) { return QFile::encodeName(path); }
 
@@ -237,8 +248,11 @@ void ExportWorkFolder::Fail(Step step, Cause cause) const
     case Step::LookAtLeftover:
         // Not a folder, a link, a disk, a folder without the mark or with a
         // mark that is no plain file: something of the writer's.
-        if (cause.finding || error == ENOENT || error == ENOTDIR || error == ELOOP ||
-            error == EISDIR)
+        if (cause.finding == Finding::KeptChanging)
+            reason = folder + QStringLiteral(" was made and removed again by other exports to "
+                                             "this file each time this one looked at it. Wait "
+                                             "until they have finished, then export again.");
+        else if (cause.finding || error == ENOTDIR || error == ELOOP || error == EISDIR)
             reason = folder + QStringLiteral(" is in the way: it was not made by an export. Move "
                                              "or rename it, then export again.");
         else
@@ -271,10 +285,11 @@ void ExportWorkFolder::Fail(Step step, Cause cause) const
 
 // Makes the folder and holds it. Another export can take a folder away
 // between two steps of this one; it then holds the folder, which the next
-// round finds.
+// round finds. Rounds run out only where the folder went or changed each
+// time.
 void ExportWorkFolder::ClaimFolder()
 {
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < kRounds; ++round) {
         if (::mkdir(Encoded(mFolder).constData(), 0700) == 0) {
             if (std::optional<HeldFolder> made = MarkNewFolder()) {
                 mHeld = std::move(*made);
@@ -290,7 +305,7 @@ void ExportWorkFolder::ClaimFolder()
                 Fail(Step::RemoveLeftover, error);
         }
     }
-    Fail(Step::LockFolder, EWOULDBLOCK);
+    Fail(Step::LookAtLeftover, Finding::KeptChanging);
 }
 
 // Marks and locks the folder just made; nothing where another export took
@@ -332,10 +347,8 @@ std::optional<ExportWorkFolder::HeldFolder> ExportWorkFolder::HoldLeftover() con
     // A disk mounted at the folder's name is nobody's leftover.
     if (IsMountPoint(leftover.folder.Descriptor()))
         Fail(Step::LookAtLeftover, Finding::DiskAtItsName);
-    leftover.mark = FileHandle(::openat(leftover.folder.Descriptor(), kMark,
-                                        O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!leftover.mark.IsOpen())
-        Fail(Step::LookAtLeftover, errno);
+    if (!OpenMark(leftover))
+        return std::nullopt;
     struct stat mark;
     if (::fstat(leftover.mark.Descriptor(), &mark) != 0 || !S_ISREG(mark.st_mode))
         Fail(Step::LookAtLeftover, Finding::MarkNotAFile);
@@ -345,6 +358,28 @@ std::optional<ExportWorkFolder::HeldFolder> ExportWorkFolder::HoldLeftover() con
     if (!StandsAtItsName(leftover))
         return std::nullopt;
     return leftover;
+}
+
+// Opens the mark of the folder in `leftover`. A folder without one is looked
+// at again, a moment later and then longer, before it is taken for the
+// writer's: another export may be between making its folder and marking
+// it, or between removing its mark and the folder. False where the folder
+// left its name meanwhile.
+bool ExportWorkFolder::OpenMark(HeldFolder& leftover) const
+{
+    for (std::chrono::milliseconds pause{1};; pause *= 2) {
+        leftover.mark = FileHandle(::openat(leftover.folder.Descriptor(), kMark,
+                                            O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (leftover.mark.IsOpen())
+            return true;
+        if (errno != ENOENT)
+            Fail(Step::LookAtLeftover, errno);
+        if (!IsAt(leftover.folder, mFolder))
+            return false;
+        if (pause > kLongestPause)
+            Fail(Step::LookAtLeftover, Finding::Unmarked);
+        std::this_thread::sleep_for(pause);
+    }
 }
 
 // Removes what the folder holds, then its mark, then the folder; 0 where

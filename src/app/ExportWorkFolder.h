@@ -17,9 +17,12 @@
 // name is removed only when it bears the mark and its lock is free: then an
 // export was killed and left it. A folder of the writer's own, or one whose
 // export still runs or cannot be told apart from a running one, is left
-// alone and the export refused. Removing never enters another disk mounted
-// inside the folder, and the mark goes last, so that a folder that could not
-// be removed is still known for an export's by the next one.
+// alone and the export refused; one without the mark is taken for the
+// writer's only once it has stayed so for a moment, as another export makes
+// its folder before the mark and removes the mark before the folder.
+// Removing never enters another disk mounted inside the folder, and the
+// mark goes last, so that a folder that could not be removed is still known
+// for an export's by the next one.
 class ExportWorkFolder {
 public:
     // Makes the folder for an export to `target`. Throws std::runtime_error,
@@ -69,8 +72,10 @@ private:
     // What the export found, where the system reported no error.
     enum class Finding {
         NotWritable,   // the old file, by its permissions
+        Unmarked,      // a folder without the mark, looked at again and again
         MarkNotAFile,  // a mark that is no plain file
         DiskAtItsName, // a disk mounted at the folder's name
+        KeptChanging,  // the folder went or changed each time it was looked at
         NoDocument,    // no plain file of the writer's in the folder
         DiskFilled,    // a writer failed, and its document filled the disk
     };
@@ -86,6 +91,7 @@ private:
     void ClaimFolder();
     std::optional<HeldFolder> MarkNewFolder() const;
     std::optional<HeldFolder> HoldLeftover() const;
+    bool OpenMark(HeldFolder& leftover) const;
     bool OpenWorkFolder(HeldFolder& held, Step step) const;
     int RemoveHeldFolder(const HeldFolder& held) const;
     bool StandsAtItsName(const HeldFolder& held) const;

@@ -3,15 +3,16 @@
 // export works in, a folder that can be written but not read, one where a
 // killed export's leftover cannot be removed, on a kernel that cannot tell
 // a disk's top, and the moment "Exported" is shown, which must come after
-// the new file is on the disk.
+// the new file is on the disk; and exports of one file at the same moment.
 //
-// Each export runs in a child: this same executable started again (see
+// Most exports run in a child: this same executable started again (see
 // ChildProcess.h), in a private mount namespace, where it mounts the small
 // disks it needs and nothing outside it sees them, without the
 // administrator's power over every file, or under strace.
 
 #include "app/ExportCommand.h"
 #include "app/ExportLibrary.h"
+#include "app/ExportWorkFolder.h"
 #include "data/CurrentFile.h"
 #include "data/FileTypeGroup1.h"
 #include "robustness/ChildProcess.h"
@@ -43,7 +44,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <set>
 #include <stdexcept>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -53,6 +58,9 @@ namespace {
 // name_to_handle_at is refused. Set by the child's steps.
 bool gOldKernel = false;
 bool gNoHandles = false;
+// Runs before each lock the program takes, while set: other exports at
+// their worst moment.
+std::function<void()> gBeforeEachLock;
 
 } // namespace
 
@@ -76,6 +84,17 @@ extern "C" int name_to_handle_at(int at, const char* path, struct file_handle* h
         return -1;
     }
     return static_cast<int>(::syscall(SYS_name_to_handle_at, at, path, handle, mount, flags));
+}
+
+extern "C" int flock(int descriptor, int operation) noexcept
+{
+    if (gBeforeEachLock) {
+        // Cleared while it runs, so that what it does locks as usual.
+        const auto step = std::exchange(gBeforeEachLock, nullptr);
+        step();
+        gBeforeEachLock = step;
+    }
+    return static_cast<int>(::syscall(SYS_flock, descriptor, operation));
 }
 
 namespace {
@@ -329,6 +348,11 @@ QString ExportHere(TempMythfolio& file, const QString& target)
 }
 
 const QString kReplaceQuestion = QStringLiteral("%1 already exists.\nDo you want to replace it?");
+
+// Why an export did not start, after the work folder's name.
+const QString kKeptChanging =
+    QStringLiteral(" was made and removed again by other exports to this file each time this one "
+                   "looked at it. Wait until they have finished, then export again.");
 
 } // namespace
 
@@ -628,6 +652,74 @@ private slots:
             flushed = holdsTheFolder(match.captured(1), match.capturedStart());
         }
         QVERIFY2(flushed, "the target's folder is not flushed between the rename and \"Exported\"");
+    }
+
+    // Two exports of one file at the same moment, again and again, each of
+    // which fails once it has written its document, so that its folder
+    // comes and goes as often as can be. Each is told, if anything, that the
+    // other is under way or kept making and removing the folder; none takes
+    // the folder that the other is making or removing for one of the
+    // writer's, and nothing is left behind.
+    void exportsOfOneFileAtTheSameMoment()
+    {
+        const QString folder = mFolder.filePath("together");
+        QVERIFY(QDir().mkpath(folder));
+        const QString target = folder + "/Tales.docx";
+        const std::set<std::string> otherExport{
+            (target + ": another export to this file is under way").toStdString(),
+            (target + ": " + target + ".unfinished" + kKeptChanging).toStdString()};
+        // Any other messages, each with how often it was shown.
+        using Told = QMap<QString, int>;
+        const auto exportAgainAndAgain = [&](Told& told) {
+            for (int attempt = 0; attempt < 3000; ++attempt) {
+                try {
+                    const ExportWorkFolder work(target);
+                    QFile document(work.DocumentPath());
+                    if (!document.open(QIODevice::WriteOnly) || document.write("half") < 0)
+                        ++told["not written: " + document.errorString()];
+                } catch (const std::exception& e) {
+                    if (!otherExport.count(e.what()))
+                        ++told[QString::fromUtf8(e.what())];
+                }
+            }
+        };
+        Told toldFirst;
+        Told toldSecond;
+        std::thread second(exportAgainAndAgain, std::ref(toldSecond));
+        exportAgainAndAgain(toldFirst);
+        second.join();
+        QCOMPARE(toldFirst, Told());
+        QCOMPARE(toldSecond, Told());
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+    }
+
+    // Other exports that make and remove the work folder again each time
+    // this one has looked at it use up its rounds: it says so, and leaves
+    // their folders alone.
+    void workFolderKeptChanging()
+    {
+        TempMythfolio file;
+        const QString folder = mFolder.filePath("changing");
+        QVERIFY(QDir().mkpath(folder));
+        const QString target = folder + "/Tales.docx";
+        const QString name = target + ".unfinished";
+        QVERIFY(LeaveKilledExport(target));
+        const Files left = FilesUnder(name);
+        // Just as the export locks a killed export's folder, that folder is
+        // taken away and another killed export's stands in its place.
+        int taken = 0;
+        gBeforeEachLock = [&] {
+            QVERIFY(QDir().rename(name, folder + "/taken-" + QString::number(++taken)));
+            QVERIFY(LeaveKilledExport(target));
+        };
+        const QString failure = ExportHere(file, target);
+        gBeforeEachLock = nullptr;
+        QCOMPARE(failure, "Export failed: " + target + ": " + name + kKeptChanging);
+        QVERIFY(taken > 0);
+        for (int n = 1; n <= taken; ++n)
+            QCOMPARE(FilesUnder(folder + "/taken-" + QString::number(n)), left);
+        QCOMPARE(FilesUnder(name), left);
     }
 };
 
