@@ -599,21 +599,36 @@ private slots:
     // "Exported" is shown only once the folder that holds the new file is
     // flushed to the disk, after the file took the old one's place: a power
     // cut cannot bring the old export back after the writer was told of the
-    // new one.
+    // new one. A folder that may not be read cannot be flushed by itself:
+    // its whole disk is.
+    void exportedOnlyOnceOnTheDisk_data()
+    {
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("folder that can be read") << true;
+        QTest::newRow("folder that cannot be read") << false;
+    }
     void exportedOnlyOnceOnTheDisk()
     {
+        QFETCH(bool, readable);
         TempMythfolio file;
-        const QString target = mFolder.filePath("Flushed.docx");
+        const QString folder = mFolder.filePath(readable ? "flushed" : "flushed-write-only");
+        QVERIFY(QDir().mkpath(folder));
+        const QString target = folder + "/Flushed.docx";
         WriteFile(target, "old document");
         const QString trace = mFolder.filePath("export.strace");
         // LeakSanitizer, where the tests are built with it, cannot run in a
         // traced process.
         const QString sanitizer =
             "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS") + ":detect_leaks=0";
-        const ChildExport child =
-            RunInChild({"export", "docx", file.path(), target},
-                       {"env", sanitizer, "strace", "-f", "-qq", "-o", trace, "-e",
-                        "trace=rename,renameat,renameat2,open,openat,close,fsync,fdatasync,write"});
+        // The administrator reads any folder; a writer does not.
+        if (!readable)
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0300), 0);
+        const ChildExport child = RunInChild(
+            (readable ? QStringList() : QStringList{"no-override"}) +
+                QStringList{"export", "docx", file.path(), target},
+            {"env", sanitizer, "strace", "-f", "-qq", "-o", trace, "-e",
+             "trace=rename,renameat,renameat2,open,openat,close,fsync,fdatasync,syncfs,write"});
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
         QVERIFY2(child.failure.isEmpty(), qPrintable(child.failure));
         QCOMPARE(child.statuses, QStringList({"Exported to Word: " + target}));
 
@@ -626,30 +641,36 @@ private slots:
         const qsizetype shown = calls.indexOf("write(1, \"status: Exported to Word");
         QVERIFY2(shown > renamed, "\"Exported\" is shown before the new file is in place");
         // The folder may be opened before the rename or after it; what
-        // counts is that a descriptor of it is flushed in between.
-        const QRegularExpression openedFolder("open\\w*\\([^\\n]*\"" +
-                                              QRegularExpression::escape(mFolder.path()) +
-                                              "\", O_RDONLY[^\\n]*O_DIRECTORY[^\\n]*\\) = (\\d+)");
+        // counts is that a descriptor of it, or of anything on its disk for
+        // the whole disk, is flushed in between.
+        const QString escapedFolder = QRegularExpression::escape(folder);
+        const QRegularExpression openedFolder(
+            "open\\w*\\([^\\n]*\"" + escapedFolder +
+            "\", O_RDONLY[^\\n]*O_DIRECTORY[^\\n]*\\) = (?<descriptor>\\d+)");
+        const QRegularExpression openedOnItsDisk("open\\w*\\([^\\n]*\"" + escapedFolder +
+                                                 "(/[^\"]*)?\", [^\\n]*\\) = (?<descriptor>\\d+)");
         // Whether `descriptor`, at offset `at` of the trace, is one that an
-        // open of the folder returned and that was not closed since.
-        const auto holdsTheFolder = [&](const QString& descriptor, qsizetype at) {
-            qsizetype opened = -1;
-            for (auto open = openedFolder.globalMatch(calls.left(at)); open.hasNext();) {
+        // open matching `opened` returned and that was not closed since.
+        const auto holds = [&](const QRegularExpression& opened, const QString& descriptor,
+                               qsizetype at) {
+            qsizetype since = -1;
+            for (auto open = opened.globalMatch(calls.left(at)); open.hasNext();) {
                 const QRegularExpressionMatch match = open.next();
-                if (match.captured(1) == descriptor)
-                    opened = match.capturedEnd();
+                if (match.captured("descriptor") == descriptor)
+                    since = match.capturedEnd();
             }
-            return opened >= 0 &&
-                   !calls.mid(opened, at - opened)
+            return since >= 0 &&
+                   !calls.mid(since, at - since)
                         .contains(QRegularExpression("close\\(" + descriptor + "\\) *= 0"));
         };
         const QString beforeShown = calls.left(shown);
         bool flushed = false;
-        for (auto sync =
-                 QRegularExpression("fsync\\((\\d+)\\) *= 0").globalMatch(beforeShown, renamed);
+        for (auto sync = QRegularExpression("(fsync|syncfs)\\((\\d+)\\) *= 0")
+                             .globalMatch(beforeShown, renamed);
              sync.hasNext() && !flushed;) {
             const QRegularExpressionMatch match = sync.next();
-            flushed = holdsTheFolder(match.captured(1), match.capturedStart());
+            flushed = holds(match.captured(1) == "fsync" ? openedFolder : openedOnItsDisk,
+                            match.captured(2), match.capturedStart());
         }
         QVERIFY2(flushed, "the target's folder is not flushed between the rename and \"Exported\"");
     }
