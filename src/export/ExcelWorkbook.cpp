@@ -1,13 +1,20 @@
 #include "export/ExcelWorkbook.h"
 
 #include "export/ExportRefused.h"
+#include "export/WorkbookReadBack.h"
 
 #include <QFile>
 
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -101,9 +108,27 @@ QString CellSafeText(const QString& text, bool& cut)
     return cell;
 }
 
+// The room left for this user on the disk that holds `folder`, in bytes; -1
+// where the disk does not tell.
+long long FreeRoom(const QString& folder)
+{
+    struct statvfs disk;
+    if (::statvfs(QFile::encodeName(folder).constData(), &disk) != 0 || disk.f_blocks == 0)
+        return -1;
+    const unsigned long long blocks = ::geteuid() == 0 ? disk.f_bfree : disk.f_bavail;
+    return static_cast<long long>(blocks * disk.f_frsize);
+}
+
+long long FileSize(const QString& path)
+{
+    struct stat about;
+    return ::stat(QFile::encodeName(path).constData(), &about) == 0 ? about.st_size : 0;
+}
+
 } // namespace
 
 ExcelWorkbook::ExcelWorkbook(const QString& path, const QString& workFolder)
+    : mPath(path), mWorkFolder(workFolder)
 {
     const QByteArray file = QFile::encodeName(path);
     QByteArray folder = QFile::encodeName(workFolder);
@@ -121,16 +146,27 @@ ExcelWorkbook::ExcelWorkbook(const QString& path, const QString& workFolder)
 
 ExcelWorkbook::~ExcelWorkbook()
 {
+    // The library frees a workbook that is never closed without closing its
+    // sheets' rows files.
     if (mWorkbook)
         lxw_workbook_free(mWorkbook);
+    CloseRowsFilesLeftOpen();
 }
 
 lxw_worksheet* ExcelWorkbook::AddWorksheet(const QString& name)
 {
     const QByteArray utf8 = name.toUtf8();
-    mSheets.push_back(CheckCreated(workbook_add_worksheet(mWorkbook, utf8.constData()),
-                                   "The worksheet could not be added."));
-    return mSheets.back();
+    Sheet& added = mSheets.emplace_back();
+    added.name = name;
+    added.sheet = CheckCreated(workbook_add_worksheet(mWorkbook, utf8.constData()),
+                               "The worksheet could not be added.");
+    RowsFile& rows = added.rows;
+    struct stat about;
+    if (std::FILE* file = added.sheet->optimize_tmpfile;
+        file && ::fstat(::fileno(file), &about) == 0) {
+        rows = {file, ::fileno(file), about.st_dev, about.st_ino};
+    }
+    return added.sheet;
 }
 
 lxw_format* ExcelWorkbook::AddHeaderFormat()
@@ -154,6 +190,7 @@ void ExcelWorkbook::CellText(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t colu
     if (utf8.isEmpty() && !format)
         format = PlainFormat();
     CheckResult(worksheet_write_string(sheet, row, column, utf8.constData(), format));
+    CountRow(sheet, row);
 }
 
 lxw_format* ExcelWorkbook::PlainFormat()
@@ -167,6 +204,22 @@ lxw_format* ExcelWorkbook::PlainFormat()
 void ExcelWorkbook::CellNumber(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, double value)
 {
     CheckResult(worksheet_write_number(sheet, row, column, value, nullptr));
+    CountRow(sheet, row);
+}
+
+void ExcelWorkbook::CountRow(lxw_worksheet* sheet, lxw_row_t row)
+{
+    // Sheets are written one after another, so the one looked for is
+    // nearly always the last.
+    for (auto counted = mSheets.rbegin(); counted != mSheets.rend(); ++counted) {
+        if (counted->sheet != sheet)
+            continue;
+        if (counted->rowCount == 0 || counted->lastRow != row) {
+            ++counted->rowCount;
+            counted->lastRow = row;
+        }
+        return;
+    }
 }
 
 void ExcelWorkbook::ColumnWidth(lxw_worksheet* sheet, lxw_col_t column, double width)
@@ -177,10 +230,16 @@ void ExcelWorkbook::ColumnWidth(lxw_worksheet* sheet, lxw_col_t column, double w
 void ExcelWorkbook::Close()
 {
     CheckRowsKept();
+    const long long room = FreeRoom(mWorkFolder);
+    const long long largestRows = LargestRowsFile();
     // The library frees the workbook on every path through close.
-    lxw_workbook* workbook = mWorkbook;
-    mWorkbook = nullptr;
-    CheckResult(workbook_close(workbook));
+    lxw_workbook* workbook = std::exchange(mWorkbook, nullptr);
+    const lxw_error result = workbook_close(workbook);
+    // A close that fails half way leaves the rows files of the sheets it
+    // did not reach open.
+    CloseRowsFilesLeftOpen();
+    CheckResult(result);
+    CheckWrittenWhole(room, largestRows);
 }
 
 // The library writes each finished row to a temporary file of its sheet and
@@ -188,8 +247,8 @@ void ExcelWorkbook::Close()
 // missing from a workbook it calls written.
 void ExcelWorkbook::CheckRowsKept() const
 {
-    for (lxw_worksheet* sheet : mSheets) {
-        std::FILE* rows = sheet->optimize_tmpfile;
+    for (const Sheet& sheet : mSheets) {
+        std::FILE* rows = sheet.rows.file;
         if (!rows)
             continue;
         // A flush tries again what failed, and so tells why.
@@ -197,5 +256,56 @@ void ExcelWorkbook::CheckRowsKept() const
         if (std::fflush(rows) != 0 || std::ferror(rows))
             throw std::runtime_error(errno ? std::strerror(errno)
                                            : "The rows of a worksheet could not be stored.");
+    }
+}
+
+long long ExcelWorkbook::LargestRowsFile() const
+{
+    long long largest = 0;
+    for (const Sheet& sheet : mSheets) {
+        struct stat about;
+        if (sheet.rows.file && ::fstat(sheet.rows.descriptor, &about) == 0)
+            largest = std::max<long long>(largest, about.st_size);
+    }
+    return largest;
+}
+
+// On close the library copies each sheet's rows into a second temporary
+// file, and that into the workbook, without looking at whether the copy
+// worked: a disk that fills meanwhile leaves a sheet cut short, or not even
+// well-formed, in a workbook it calls written.
+void ExcelWorkbook::CheckWrittenWhole(long long room, long long largestRows) const
+{
+    std::vector<WorkbookReadBack::ExpectedSheet> expected;
+    for (const Sheet& sheet : mSheets)
+        expected.push_back({sheet.name, sheet.rowCount});
+    const QString fault = WorkbookReadBack::FindFault(mPath, expected);
+    if (fault.isEmpty())
+        return;
+    // Why the copy failed is not told, but the room it needed is known: a
+    // copy of the largest sheet's rows beside the workbook itself. Where the
+    // disk had less, that was why, though the room is back by now.
+    constexpr long long kSlack = 64 * 1024;
+    QString text = QStringLiteral("the workbook was not stored whole: ") + fault;
+    if (room >= 0 && room < largestRows + FileSize(mPath) + kSlack)
+        text += QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(ENOSPC)) +
+                QLatin1Char(')');
+    throw std::runtime_error(text.toStdString());
+}
+
+void ExcelWorkbook::CloseRowsFilesLeftOpen()
+{
+    for (Sheet& sheet : mSheets) {
+        RowsFile& rows = sheet.rows;
+        if (!rows.file)
+            continue;
+        // The library closes a sheet's rows file once it has copied them;
+        // a descriptor that still holds that very file shows it has not. No
+        // other file can be it: the file was removed when it was made.
+        struct stat now;
+        if (::fstat(rows.descriptor, &now) == 0 && now.st_dev == rows.device &&
+            now.st_ino == rows.inode)
+            std::fclose(rows.file);
+        rows.file = nullptr;
     }
 }

@@ -4,11 +4,16 @@
 
 #include <xlsxwriter.h>
 
+#include <sys/types.h>
+
+#include <cstdio>
 #include <vector>
 
 // One .xlsx workbook being written through libxlsxwriter. Every failure of
 // the library becomes an exception, and a workbook that is never closed is
-// freed without writing anything.
+// freed without writing anything. Whatever way it ends, every temporary
+// file of the library's is closed: an open one, though already removed,
+// keeps its room on the disk.
 class ExcelWorkbook {
 public:
     // The longest text a cell can hold; longer values are cut to it.
@@ -30,21 +35,48 @@ public:
     void CellNumber(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, double value);
     void ColumnWidth(lxw_worksheet* sheet, lxw_col_t column, double width);
 
-    // Writes the finished workbook to its file. Throws where a sheet's rows
-    // did not all reach it.
+    // Writes the finished workbook to its file and reads it back. Throws
+    // where it does not hold every row written, or is not whole.
     void Close();
 
     // How many texts were cut to the most a cell can hold.
     int CutCells() const { return mCutCells; }
 
 private:
+    // The file in which the library keeps a sheet's finished rows until the
+    // workbook is closed, known by what it is on the disk, so that whether
+    // the library has closed it can be told without touching it.
+    struct RowsFile {
+        std::FILE* file = nullptr;
+        int descriptor = -1;
+        dev_t device = 0;
+        ino_t inode = 0;
+    };
+    struct Sheet {
+        lxw_worksheet* sheet = nullptr;
+        QString name;
+        RowsFile rows;
+        unsigned long long rowCount = 0;
+        lxw_row_t lastRow = 0; // of rowCount > 0
+    };
+
     // A format with nothing set: the file shows no style for it, but the
     // library keeps a cell that carries it even when the cell is empty.
     lxw_format* PlainFormat();
+    // Counts the row of a cell written to `sheet`.
+    void CountRow(lxw_worksheet* sheet, lxw_row_t row);
     void CheckRowsKept() const;
+    long long LargestRowsFile() const;
+    // Throws where the closed workbook's file is not whole. `room` is the
+    // disk's free room and `largestRows` the largest rows file, both as they
+    // were before the library began to copy the rows into the workbook.
+    void CheckWrittenWhole(long long room, long long largestRows) const;
+    void CloseRowsFilesLeftOpen();
 
+    QString mPath;
+    QString mWorkFolder;
     lxw_workbook* mWorkbook = nullptr;
-    std::vector<lxw_worksheet*> mSheets;
+    std::vector<Sheet> mSheets;
     lxw_format* mPlainFormat = nullptr;
     int mCutCells = 0;
 };

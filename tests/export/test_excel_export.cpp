@@ -2,6 +2,7 @@
 #include "export/ExcelExporter.h"
 #include "export/ExcelWorkbook.h"
 #include "export/ExportRefused.h"
+#include "support/OpenFiles.h"
 #include "support/TempMythfolio.h"
 #include "support/XlsxReader.h"
 #include "ui/common/FileDialog.h"
@@ -353,17 +354,33 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
-    void abandonedWorkbookWritesNothing()
+    // A workbook given up half way, as a failure while its rows are written
+    // gives it up, leaves nothing on the disk; a closed one leaves only its
+    // file. Neither leaves a temporary file held open, whose room the disk
+    // would not get back, not even that of a sheet that holds nothing.
+    void workbookLeavesNoFileOpen_data()
     {
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("given up") << false;
+        QTest::newRow("closed") << true;
+    }
+    void workbookLeavesNoFileOpen()
+    {
+        QFETCH(bool, closed);
         QTemporaryDir dir;
         const QString path = dir.filePath("out.xlsx");
         {
             ExcelWorkbook workbook(path, dir.path());
             workbook.CellText(workbook.AddWorksheet("Sheet"), 0, 0, "text");
+            workbook.AddWorksheet("Empty sheet");
+            QVERIFY(!OpenFilesUnder(dir.path()).isEmpty());
+            if (closed)
+                workbook.Close();
         }
-        QVERIFY(!QFile::exists(path));
+        QCOMPARE(QFile::exists(path), closed);
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-                 QStringList());
+                 closed ? QStringList{"out.xlsx"} : QStringList());
+        QCOMPARE(OpenFilesUnder(dir.path()), QStringList());
     }
 
     void runReportsTheWrittenFile()
