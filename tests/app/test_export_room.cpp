@@ -343,7 +343,7 @@ private slots:
         QFETCH(QString, kind);
         TempMythfolio file;
         AddStory(file, 4000, 48);
-        ExportOntoDisks(file, kind, DiskSizes(16, 640, 16));
+        ExportOntoDisks(file, kind, DiskSizes(16, 512, 16));
     }
 
     // A workbook far larger than the room a failed export leaves on the
