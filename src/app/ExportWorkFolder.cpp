@@ -32,6 +32,13 @@ const char kMark[] = ".mythfolio-export";
 // document filled it.
 constexpr unsigned long long kFullDiskRoom = 1024 * 1024;
 
+// The permissions of a work folder as an export makes it. The sticky bit,
+// which nobody sets on a folder of their own by chance, tells the folder for
+// the program's in the two moments it bears no mark: after it is made and
+// before it is marked, and after its mark is removed and before the folder
+// is. An export stopped in one of them leaves it empty and so.
+constexpr mode_t kWorkFolderMode = S_ISVTX | S_IRWXU;
+
 // How often an export makes its folder, or takes over a killed export's,
 // before it gives up on a folder that others keep making and removing.
 constexpr int kRounds = 3;
@@ -290,7 +297,7 @@ void ExportWorkFolder::Fail(Step step, Cause cause) const
 void ExportWorkFolder::ClaimFolder()
 {
     for (int round = 0; round < kRounds; ++round) {
-        if (::mkdir(Encoded(mFolder).constData(), 0700) == 0) {
+        if (::mkdir(Encoded(mFolder).constData(), kWorkFolderMode) == 0) {
             if (std::optional<HeldFolder> made = MarkNewFolder()) {
                 mHeld = std::move(*made);
                 return;
@@ -363,8 +370,9 @@ std::optional<ExportWorkFolder::HeldFolder> ExportWorkFolder::HoldLeftover() con
 // Opens the mark of the folder in `leftover`. A folder without one is looked
 // at again, a moment later and then longer, before it is taken for the
 // writer's: another export may be between making its folder and marking
-// it, or between removing its mark and the folder. False where the folder
-// left its name meanwhile.
+// it, or between removing its mark and the folder. One still without it
+// then, which an export made and left empty, is removed. False where the
+// folder left its name, or was removed.
 bool ExportWorkFolder::OpenMark(HeldFolder& leftover) const
 {
     for (std::chrono::milliseconds pause{1};; pause *= 2) {
@@ -376,10 +384,26 @@ bool ExportWorkFolder::OpenMark(HeldFolder& leftover) const
             Fail(Step::LookAtLeftover, errno);
         if (!IsAt(leftover.folder, mFolder))
             return false;
-        if (pause > kLongestPause)
-            Fail(Step::LookAtLeftover, Finding::Unmarked);
+        if (pause > kLongestPause) {
+            if (!RemoveStoppedExportsFolder(leftover))
+                Fail(Step::LookAtLeftover, Finding::Unmarked);
+            return false;
+        }
         std::this_thread::sleep_for(pause);
     }
+}
+
+// Removes the folder in `leftover`, which has no mark, where it is empty and
+// an export made it (kWorkFolderMode): one stopped in a moment when its
+// folder bore no mark left it. False where it is anything else.
+bool ExportWorkFolder::RemoveStoppedExportsFolder(const HeldFolder& leftover) const
+{
+    struct stat folder;
+    if (::fstat(leftover.folder.Descriptor(), &folder) != 0 ||
+        (folder.st_mode & 07777) != kWorkFolderMode || folder.st_uid != ::geteuid())
+        return false;
+    // A folder that is not empty is not removed.
+    return ::rmdir(Encoded(mFolder).constData()) == 0 || errno == ENOENT;
 }
 
 // Removes what the folder holds, then its mark, then the folder; 0 where

@@ -19,7 +19,10 @@
 // export still runs or cannot be told apart from a running one, is left
 // alone and the export refused; one without the mark is taken for the
 // writer's only once it has stayed so for a moment, as another export makes
-// its folder before the mark and removes the mark before the folder.
+// its folder before the mark and removes the mark before the folder. An
+// export stopped in one of those moments leaves its folder empty and
+// without the mark, but with the permissions it was made with, which tell
+// it for an export's: such a folder is removed too.
 // Removing never enters another disk mounted inside the folder, and the
 // mark goes last, so that a folder that could not be removed is still known
 // for an export's by the next one.
@@ -92,6 +95,7 @@ private:
     std::optional<HeldFolder> MarkNewFolder() const;
     std::optional<HeldFolder> HoldLeftover() const;
     bool OpenMark(HeldFolder& leftover) const;
+    bool RemoveStoppedExportsFolder(const HeldFolder& leftover) const;
     bool OpenWorkFolder(HeldFolder& held, Step step) const;
     int RemoveHeldFolder(const HeldFolder& held) const;
     bool StandsAtItsName(const HeldFolder& held) const;

@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -329,6 +330,7 @@ private slots:
     {
         QTest::addColumn<QString>("taken");
         QTest::newRow("a folder of notes") << "folder";
+        QTest::newRow("an empty folder") << "empty folder";
         QTest::newRow("a file") << "file";
         QTest::newRow("a link to a folder") << "link";
     }
@@ -343,6 +345,8 @@ private slots:
             QVERIFY(QDir().mkpath(name + "/notes"));
             WriteFile(name + "/notes/ch1.txt", "Chapter one");
             WriteFile(name + "/Tales.docx", "a draft");
+        } else if (taken == "empty folder") {
+            QVERIFY(QDir().mkpath(name));
         } else if (taken == "link") {
             QVERIFY(QFile::link(mTemp->path(), name));
         } else {
@@ -356,6 +360,37 @@ private slots:
         QCOMPARE(ReadFile(target), QByteArray("old document"));
         QVERIFY(mWrittenTo.isEmpty());
         QVERIFY(mStatus.isEmpty());
+    }
+
+    // An export stopped after it made its folder and before it marked it,
+    // or after it removed the mark and before the folder, leaves the folder
+    // empty, without the mark, with the permissions it was made with: the
+    // next export removes it and lands. The same folder holding a file is
+    // not what an export leaves there, and is left alone.
+    void folderOfAnExportStoppedBeforeItsMark_data()
+    {
+        QTest::addColumn<bool>("empty");
+        QTest::newRow("empty") << true;
+        QTest::newRow("holding a file") << false;
+    }
+    void folderOfAnExportStoppedBeforeItsMark()
+    {
+        QFETCH(bool, empty);
+        TempMythfolio file;
+        const QString target = ReplaceAnOldDocument();
+        const QString name = target + ".unfinished";
+        QCOMPARE(::mkdir(QFile::encodeName(name).constData(), S_ISVTX | S_IRWXU), 0);
+        if (!empty)
+            WriteFile(name + "/ch1.txt", "Chapter one");
+        QCOMPARE(Export(file.ptr(), [](const QString& path) { WriteFile(path, "new"); }), empty);
+        if (empty) {
+            QCOMPARE(ReadFile(target), QByteArray("new"));
+            QCOMPARE(Folder(), QStringList({"Tales.docx"}));
+        } else {
+            QCOMPARE(MessageBox::lastMessage(), InTheWay(target, name));
+            QCOMPARE(ReadFile(name + "/ch1.txt"), QByteArray("Chapter one"));
+            QCOMPARE(ReadFile(target), QByteArray("old document"));
+        }
     }
 
     // A leftover swapped for a folder of the writer's between the moment an
