@@ -19,6 +19,7 @@
 #include "support/ChildSteps.h"
 #include "support/FileBytes.h"
 #include "support/KilledExport.h"
+#include "support/LongWorlds.h"
 #include "support/MenuExport.h"
 #include "support/TempMythfolio.h"
 #include "ui/common/FileDialog.h"
@@ -31,7 +32,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -309,29 +309,6 @@ ChildExport RunInChild(const QStringList& steps, const QStringList& wrapper = {}
         result.failure = wrapper.join(' ') + QStringLiteral(" ended with code ") +
                          QString::number(child.exitCode());
     return result;
-}
-
-// Words of random letters: text that wraps like prose and that no zip
-// squeezes much.
-std::string RandomWords(int length)
-{
-    std::string text;
-    QRandomGenerator random(length);
-    while (int(text.size()) < length)
-        text += random.bounded(8) == 0 ? ' ' : char('a' + random.bounded(26));
-    return text;
-}
-
-// Worlds whose lore runs to some 770 kB in every export's document.
-void AddLongWorlds(SQLite::Database& db)
-{
-    SQLite::Statement insert(db, "INSERT INTO Worlds (Name, Lore_Summary) VALUES (?, ?)");
-    for (int n = 0; n < 48; ++n) {
-        insert.bind(1, "World " + std::to_string(n));
-        insert.bind(2, RandomWords(16000 + n));
-        insert.exec();
-        insert.reset();
-    }
 }
 
 // File > Export To Word in this process, answering Yes to replacing the
