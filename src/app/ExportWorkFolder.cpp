@@ -2,6 +2,7 @@
 
 #include "app/FolderRemoval.h"
 #include "app/OverwriteRefused.h"
+#include "data/DiskRoom.h"
 #include "export/ExportRefused.h"
 
 #include <QCryptographicHash>
@@ -12,7 +13,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -71,17 +71,11 @@ QString DiskFull()
 QString Reason(int error) { return IsDiskFull(error) ? DiskFull() : SystemError(error); }
 
 // Whether the disk that holds `folder` has next to no room left. A disk that
-// reports no sizes at all, as FUSE and some network file systems do, is not
-// taken for a full one.
+// reports no sizes is not taken for a full one.
 bool HasNoRoom(const QString& folder)
 {
-    struct statvfs disk;
-    if (::statvfs(Encoded(folder).constData(), &disk) != 0 || disk.f_blocks == 0)
-        return false;
-    // The blocks a file system keeps back for the administrator are the
-    // administrator's to fill.
-    const unsigned long long blocks = ::geteuid() == 0 ? disk.f_bfree : disk.f_bavail;
-    return blocks * disk.f_frsize < kFullDiskRoom;
+    const long long room = RoomLeftOnDisk(folder);
+    return room >= 0 && static_cast<unsigned long long>(room) < kFullDiskRoom;
 }
 
 // The file an export to `target` replaces: where the target is a link, the

@@ -1,13 +1,13 @@
 #include "export/ExcelWorkbook.h"
 
+#include "data/DiskRoom.h"
 #include "export/ExportRefused.h"
 #include "export/WorkbookReadBack.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -106,23 +106,6 @@ QString CellSafeText(const QString& text, bool& cut)
         written += characters;
     }
     return cell;
-}
-
-// The room left for this user on the disk that holds `folder`, in bytes; -1
-// where the disk does not tell.
-long long FreeRoom(const QString& folder)
-{
-    struct statvfs disk;
-    if (::statvfs(QFile::encodeName(folder).constData(), &disk) != 0 || disk.f_blocks == 0)
-        return -1;
-    const unsigned long long blocks = ::geteuid() == 0 ? disk.f_bfree : disk.f_bavail;
-    return static_cast<long long>(blocks * disk.f_frsize);
-}
-
-long long FileSize(const QString& path)
-{
-    struct stat about;
-    return ::stat(QFile::encodeName(path).constData(), &about) == 0 ? about.st_size : 0;
 }
 
 } // namespace
@@ -230,7 +213,7 @@ void ExcelWorkbook::ColumnWidth(lxw_worksheet* sheet, lxw_col_t column, double w
 void ExcelWorkbook::Close()
 {
     CheckRowsKept();
-    const long long room = FreeRoom(mWorkFolder);
+    const long long room = RoomLeftOnDisk(mWorkFolder);
     const long long largestRows = LargestRowsFile();
     // The library frees the workbook on every path through close.
     lxw_workbook* workbook = std::exchange(mWorkbook, nullptr);
@@ -287,9 +270,9 @@ void ExcelWorkbook::CheckWrittenWhole(long long room, long long largestRows) con
     // disk had less, that was why, though the room is back by now.
     constexpr long long kSlack = 64 * 1024;
     QString text = QStringLiteral("the workbook was not stored whole: ") + fault;
-    if (room >= 0 && room < largestRows + FileSize(mPath) + kSlack)
-        text += QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(ENOSPC)) +
-                QLatin1Char(')');
+    if (room >= 0 && room < largestRows + QFileInfo(mPath).size() + kSlack)
+        text +=
+            QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(ENOSPC)) + QLatin1Char(')');
     throw std::runtime_error(text.toStdString());
 }
 

@@ -57,7 +57,7 @@ private:
         QString name;
         RowsFile rows;
         unsigned long long rowCount = 0;
-        lxw_row_t lastRow = 0; // of rowCount > 0
+        lxw_row_t lastRow = 0; // once rowCount > 0
     };
 
     // A format with nothing set: the file shows no style for it, but the
