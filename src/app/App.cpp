@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/FileSizeLimit.h"
 #include "ui/common/ProgramStyle.h"
 #include "ui/main/MainMenuBar.h"
 #include "ui/main/winMain.h"
@@ -9,8 +10,6 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QScreen>
-
-#include <csignal>
 
 namespace {
 
@@ -27,10 +26,7 @@ QPixmap IconImage(int size)
 
 App::App(int& argc, char** argv) : QApplication(argc, argv)
 {
-    // A write past the file-size limit (ulimit -f) would end the program at
-    // once, and what the writer typed with it; ignored, the write fails and
-    // the save says why, with the window still open.
-    std::signal(SIGXFSZ, SIG_IGN);
+    FileSizeLimit::Watch();
     // No display name: Qt would append it to every title bar, and each window
     // already shows the title it sets.
     setApplicationName(QStringLiteral("Zelkaro Mythfolio"));

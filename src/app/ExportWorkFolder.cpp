@@ -1,5 +1,6 @@
 #include "app/ExportWorkFolder.h"
 
+#include "app/FileSizeLimit.h"
 #include "app/FolderRemoval.h"
 #include "app/OverwriteRefused.h"
 #include "data/DiskRoom.h"
@@ -445,6 +446,7 @@ bool ExportWorkFolder::StandsAtItsName(const HeldFolder& held) const
 
 void ExportWorkFolder::Write(const std::function<void(const QString&)>& write) const
 {
+    const unsigned long limitReached = FileSizeLimit::Reached();
     QString failure;
     try {
         write(DocumentPath());
@@ -456,8 +458,12 @@ void ExportWorkFolder::Write(const std::function<void(const QString&)>& write) c
     } catch (...) {
         failure = QStringLiteral("unknown error");
     }
-    // A writer's own message for a full disk is often no more than "Unknown
-    // error"; the room left tells, as long as its document still fills it.
+    // A writer's own message for a document that grew past the file-size
+    // limit, or for a full disk, is often no more than "Unknown error". The
+    // limit's signal tells the one; the room left tells the other, as long
+    // as the document still fills it.
+    if (FileSizeLimit::Reached() != limitReached)
+        Fail(Step::StoreDocument, EFBIG);
     const bool saysDiskFull =
         std::any_of(std::begin(kDiskFullErrors), std::end(kDiskFullErrors),
                     [&failure](int error) { return failure.contains(SystemError(error)); });

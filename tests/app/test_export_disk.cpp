@@ -13,6 +13,7 @@
 #include "app/ExportCommand.h"
 #include "app/ExportLibrary.h"
 #include "app/ExportWorkFolder.h"
+#include "app/FileSizeLimit.h"
 #include "data/CurrentFile.h"
 #include "data/FileTypeGroup1.h"
 #include "robustness/ChildProcess.h"
@@ -182,6 +183,9 @@ void ReportExport(const QString& target)
 //   old-kernel                      statx answers as before Linux 5.8
 //   no-handles                      name_to_handle_at refused
 //   file-size BYTES                 no file larger than BYTES
+//   file-size-watched BYTES         the same, with the program's own watch
+//                                   on the limit instead of its signal
+//                                   ignored
 //   export KIND MYTHFOLIO TARGET    File > Export to TARGET, answering Yes
 //                                   where it asks to replace a file
 //   export-mounting MYTHFOLIO TARGET
@@ -237,6 +241,11 @@ int RunChild(QStringList steps)
         } else if (verb == QLatin1String("file-size")) {
             const QStringList step{verb, steps.takeFirst()};
             if (!LimitFileSize(step[1].toULongLong()))
+                return stepFailed(step);
+        } else if (verb == QLatin1String("file-size-watched")) {
+            const QStringList step{verb, steps.takeFirst()};
+            FileSizeLimit::Watch();
+            if (!LimitFileSizeForNow(step[1].toULongLong()))
                 return stepFailed(step);
         } else if (verb == QLatin1String("export")) {
             const MenuExportRun run = MenuExportOfKind(steps.takeFirst());
@@ -569,6 +578,28 @@ private slots:
         QCOMPARE(child.messages.size(), 2); // the question, then the failure
         QVERIFY2(child.messages.at(1).startsWith("Export failed: " + target + ": "),
                  qPrintable(child.messages.at(1)));
+        QCOMPARE(child.target, QString("old document"));
+        QCOMPARE(child.entries, QStringList({"Tales." + kind}));
+    }
+
+    // The program watches the file-size limit as it runs: an export whose
+    // document grows past it says so, whatever its writer's own words.
+    void documentLargerThanAFileMaySaysWhy_data() { AddMenuExportKinds(); }
+    void documentLargerThanAFileMaySaysWhy()
+    {
+        QFETCH(QString, kind);
+        TempMythfolio file;
+        AddLongWorlds(file.db());
+        const QString folder = mFolder.filePath("watched-" + kind);
+        QVERIFY(QDir().mkpath(folder));
+        const QString target = folder + "/Tales." + kind;
+        WriteFile(target, "old document");
+        const ChildExport child =
+            RunInChild({"file-size-watched", "65536", "export", kind, file.path(), target});
+        QVERIFY2(child.failure.isEmpty(), qPrintable(child.failure));
+        QCOMPARE(child.statuses, QStringList());
+        QCOMPARE(child.messages, QStringList({kReplaceQuestion.arg("Tales." + kind),
+                                              "Export failed: " + target + ": File too large"}));
         QCOMPARE(child.target, QString("old document"));
         QCOMPARE(child.entries, QStringList({"Tales." + kind}));
     }
