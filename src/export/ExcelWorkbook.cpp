@@ -7,8 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -22,6 +20,19 @@ void CheckResult(lxw_error result)
 {
     if (result != LXW_NO_ERROR)
         throw std::runtime_error(lxw_strerror(result));
+}
+
+// Where the library's close failed for a reason of the system's, such as a
+// full disk, it says only that a file could not be made or written; the
+// system's own reason, left in errno, tells a writer more.
+void CheckClosed(lxw_error result, int systemError)
+{
+    const bool bySystem = result == LXW_ERROR_CREATING_XLSX_FILE ||
+                          result == LXW_ERROR_CREATING_TMPFILE ||
+                          result == LXW_ERROR_ZIP_FILE_OPERATION;
+    if (bySystem && systemError != 0)
+        throw std::runtime_error(std::strerror(systemError));
+    CheckResult(result);
 }
 
 template <typename T> T* CheckCreated(T* object, const char* what)
@@ -143,11 +154,10 @@ lxw_worksheet* ExcelWorkbook::AddWorksheet(const QString& name)
     added.name = name;
     added.sheet = CheckCreated(workbook_add_worksheet(mWorkbook, utf8.constData()),
                                "The worksheet could not be added.");
-    RowsFile& rows = added.rows;
-    struct stat about;
-    if (std::FILE* file = added.sheet->optimize_tmpfile;
-        file && ::fstat(::fileno(file), &about) == 0) {
-        rows = {file, ::fileno(file), about.st_dev, about.st_ino};
+    if (added.sheet->optimize_tmpfile) {
+        added.rows = std::make_unique<WorksheetRowsFile>(added.sheet);
+        if (!added.rows->IsTakenOver())
+            throw std::runtime_error(std::strerror(errno));
     }
     return added.sheet;
 }
@@ -217,11 +227,17 @@ void ExcelWorkbook::Close()
     const long long largestRows = LargestRowsFile();
     // The library frees the workbook on every path through close.
     lxw_workbook* workbook = std::exchange(mWorkbook, nullptr);
+    errno = 0;
     const lxw_error result = workbook_close(workbook);
+    const int systemError = errno;
     // A close that fails half way leaves the rows files of the sheets it
-    // did not reach open.
+    // did not reach open, and a sheet without rows keeps its file open
+    // even through a close that succeeds.
     CloseRowsFilesLeftOpen();
-    CheckResult(result);
+    CheckClosed(result, systemError);
+    // The close writes each sheet's last row to its rows file before it
+    // copies them into the workbook.
+    CheckRowsKept();
     CheckWrittenWhole(room, largestRows);
 }
 
@@ -231,26 +247,20 @@ void ExcelWorkbook::Close()
 void ExcelWorkbook::CheckRowsKept() const
 {
     for (const Sheet& sheet : mSheets) {
-        std::FILE* rows = sheet.rows.file;
-        if (!rows)
+        if (!sheet.rows)
             continue;
-        // A flush tries again what failed, and so tells why.
-        errno = 0;
-        if (std::fflush(rows) != 0 || std::ferror(rows))
-            throw std::runtime_error(errno ? std::strerror(errno)
-                                           : "The rows of a worksheet could not be stored.");
+        if (!sheet.rows->IsTakenOver())
+            throw std::runtime_error("The rows of a worksheet could not be stored.");
+        sheet.rows->Flush();
     }
 }
 
 long long ExcelWorkbook::LargestRowsFile() const
 {
-    long long largest = 0;
-    for (const Sheet& sheet : mSheets) {
-        struct stat about;
-        if (sheet.rows.file && ::fstat(sheet.rows.descriptor, &about) == 0)
-            largest = std::max<long long>(largest, about.st_size);
-    }
-    return largest;
+    unsigned long long largest = 0;
+    for (const Sheet& sheet : mSheets)
+        largest = std::max(largest, sheet.rows ? sheet.rows->Size() : 0);
+    return static_cast<long long>(largest);
 }
 
 // On close the library copies each sheet's rows into a second temporary
@@ -261,7 +271,8 @@ void ExcelWorkbook::CheckWrittenWhole(long long room, long long largestRows) con
 {
     std::vector<WorkbookReadBack::ExpectedSheet> expected;
     for (const Sheet& sheet : mSheets)
-        expected.push_back({sheet.name, sheet.rowCount});
+        expected.push_back({sheet.name, sheet.rowCount, sheet.rows ? sheet.rows->Size() : 0,
+                            sheet.rows ? sheet.rows->Crc() : 0});
     const QString fault = WorkbookReadBack::FindFault(mPath, expected);
     if (fault.isEmpty())
         return;
@@ -279,16 +290,7 @@ void ExcelWorkbook::CheckWrittenWhole(long long room, long long largestRows) con
 void ExcelWorkbook::CloseRowsFilesLeftOpen()
 {
     for (Sheet& sheet : mSheets) {
-        RowsFile& rows = sheet.rows;
-        if (!rows.file)
-            continue;
-        // The library closes a sheet's rows file once it has copied them;
-        // a descriptor that still holds that very file shows it has not. No
-        // other file can be it: the file was removed when it was made.
-        struct stat now;
-        if (::fstat(rows.descriptor, &now) == 0 && now.st_dev == rows.device &&
-            now.st_ino == rows.inode)
-            std::fclose(rows.file);
-        rows.file = nullptr;
+        if (sheet.rows)
+            sheet.rows->Close();
     }
 }

@@ -2,18 +2,19 @@
 
 #include <QString>
 
+#include "export/WorksheetRowsFile.h"
+
 #include <xlsxwriter.h>
 
-#include <sys/types.h>
-
-#include <cstdio>
+#include <memory>
 #include <vector>
 
 // One .xlsx workbook being written through libxlsxwriter. Every failure of
 // the library becomes an exception, and a workbook that is never closed is
 // freed without writing anything. Whatever way it ends, every temporary
 // file of the library's is closed: an open one, though already removed,
-// keeps its room on the disk.
+// keeps its room on the disk. A closed workbook is read back, and must hold
+// every sheet's rows byte for byte as they were written.
 class ExcelWorkbook {
 public:
     // The longest text a cell can hold; longer values are cut to it.
@@ -43,19 +44,10 @@ public:
     int CutCells() const { return mCutCells; }
 
 private:
-    // The file in which the library keeps a sheet's finished rows until the
-    // workbook is closed, known by what it is on the disk, so that whether
-    // the library has closed it can be told without touching it.
-    struct RowsFile {
-        std::FILE* file = nullptr;
-        int descriptor = -1;
-        dev_t device = 0;
-        ino_t inode = 0;
-    };
     struct Sheet {
         lxw_worksheet* sheet = nullptr;
         QString name;
-        RowsFile rows;
+        std::unique_ptr<WorksheetRowsFile> rows;
         unsigned long long rowCount = 0;
         lxw_row_t lastRow = 0; // once rowCount > 0
     };
@@ -65,6 +57,8 @@ private:
     lxw_format* PlainFormat();
     // Counts the row of a cell written to `sheet`.
     void CountRow(lxw_worksheet* sheet, lxw_row_t row);
+    // Throws where a write of any sheet's rows failed; flushes those still
+    // open first.
     void CheckRowsKept() const;
     long long LargestRowsFile() const;
     // Throws where the closed workbook's file is not whole. `room` is the

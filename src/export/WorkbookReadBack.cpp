@@ -4,7 +4,9 @@
 #include <QFile>
 
 #include <zip.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -17,6 +19,8 @@ namespace {
 // middle, from a whole one, in a fraction of the time a full XML reader
 // takes over a large workbook. Every '<' in the library's XML begins
 // markup: in texts and attributes it writes the character as "&lt;".
+// Where a worksheet's rows lie, the content of its <sheetData>, is noted
+// by the bytes' places in the part.
 class ElementNesting {
 public:
     // Reads the next piece; false where the nesting is broken.
@@ -25,19 +29,31 @@ public:
     bool IsComplete() const { return !mInMarkup && mRootClosed; }
     // How many "row" elements it holds.
     unsigned long long Rows() const { return mRows; }
+    // How many <sheetData> elements it holds, and where the content of the
+    // first begins and ends; -1 where not yet read.
+    int DataElements() const { return mDataElements; }
+    long long DataStart() const { return mDataStart; }
+    long long DataEnd() const { return mDataEnd; }
 
 private:
-    bool TakeMarkup();
+    // `end` is the place just after the markup's '>'.
+    bool TakeMarkup(long long end);
 
     std::string mMarkup; // between '<' and '>'
     bool mInMarkup = false;
     bool mRootClosed = false;
     std::vector<std::string> mOpen;
     unsigned long long mRows = 0;
+    long long mRead = 0;        // the bytes before the piece being read
+    long long mMarkupStart = 0; // the place of the markup's '<'
+    int mDataElements = 0;
+    long long mDataStart = -1;
+    long long mDataEnd = -1;
 };
 
 bool ElementNesting::Read(const char* at, std::size_t size)
 {
+    const char* const begin = at;
     const char* const end = at + size;
     while (at < end) {
         const char* const next =
@@ -45,22 +61,27 @@ bool ElementNesting::Read(const char* at, std::size_t size)
         if (!next) {
             if (mInMarkup)
                 mMarkup.append(at, std::size_t(end - at));
-            return true;
+            break;
         }
+        const long long place = mRead + (next - begin);
         if (mInMarkup) {
             mMarkup.append(at, std::size_t(next - at));
-            if (!TakeMarkup())
+            if (!TakeMarkup(place + 1))
                 return false;
             mMarkup.clear();
+        } else {
+            mMarkupStart = place;
         }
         mInMarkup = !mInMarkup;
         at = next + 1;
     }
+    mRead += static_cast<long long>(size);
     return true;
 }
 
-bool ElementNesting::TakeMarkup()
+bool ElementNesting::TakeMarkup(long long end)
 {
+    static const std::string kData = "sheetData";
     // The XML declaration, or a comment.
     if (!mMarkup.empty() && (mMarkup.front() == '?' || mMarkup.front() == '!'))
         return true;
@@ -70,18 +91,58 @@ bool ElementNesting::TakeMarkup()
         const std::size_t nameEnd = mMarkup.find_first_of(" \t\r\n", 1);
         if (mOpen.empty() || mMarkup.compare(1, nameEnd - 1, mOpen.back()) != 0)
             return false;
+        if (mOpen.back() == kData && mDataEnd < 0)
+            mDataEnd = mMarkupStart;
         mOpen.pop_back();
         mRootClosed = mOpen.empty();
         return true;
     }
     std::string name = mMarkup.substr(0, mMarkup.find_first_of(" \t\r\n/"));
+    const bool empty = mMarkup.back() == '/';
     if (name == "row")
         ++mRows;
-    if (mMarkup.back() == '/')
+    if (name == kData && ++mDataElements == 1) {
+        mDataStart = end;
+        if (empty)
+            mDataEnd = end;
+    }
+    if (empty)
         mRootClosed = mOpen.empty();
     else
         mOpen.push_back(std::move(name));
     return true;
+}
+
+// The checksum of the bytes a worksheet's rows should fill, from where its
+// <sheetData> content begins, taken as the part is read a piece at a time.
+class RowsSum {
+public:
+    explicit RowsSum(unsigned long long size) : mSize(size) {}
+    // Takes what of `piece`, which begins at `place` in the part, lies in
+    // the rows that begin at `rowsStart` (-1 where not yet found).
+    void Take(const char* piece, long long size, long long place, long long rowsStart);
+    // Whether the rows that begin and end at these places are the bytes
+    // of `crc`.
+    bool Matches(long long rowsStart, long long rowsEnd, std::uint32_t crc) const;
+
+private:
+    unsigned long long mSize;
+    uLong mCrc = crc32(0, nullptr, 0);
+};
+
+void RowsSum::Take(const char* piece, long long size, long long place, long long rowsStart)
+{
+    if (rowsStart < 0)
+        return;
+    const long long from = std::max(place, rowsStart);
+    const long long to = std::min(place + size, rowsStart + static_cast<long long>(mSize));
+    if (from < to)
+        mCrc = crc32(mCrc, reinterpret_cast<const Bytef*>(piece + (from - place)), uInt(to - from));
+}
+
+bool RowsSum::Matches(long long rowsStart, long long rowsEnd, std::uint32_t crc) const
+{
+    return rowsStart >= 0 && rowsEnd - rowsStart == static_cast<long long>(mSize) && mCrc == crc;
 }
 
 struct DiscardArchive {
@@ -104,9 +165,10 @@ bool IsXmlPart(const QString& name)
 
 // Inflates the entry at `index`, a piece at a time, following its elements
 // where it is XML; empty or what is wrong with it, after `shown`, its name
-// for a writer. `rows` counts the worksheet rows it holds.
+// for a writer. Where it is the worksheet `sheet`, it must hold the sheet's
+// rows, byte for byte.
 QString ReadPart(zip_t* archive, zip_uint64_t index, const QString& name, const QString& shown,
-                 unsigned long long& rows)
+                 const WorkbookReadBack::ExpectedSheet* sheet)
 {
     const std::unique_ptr<zip_file_t, CloseEntry> entry(zip_fopen_index(archive, index, 0));
     if (!entry)
@@ -114,6 +176,8 @@ QString ReadPart(zip_t* archive, zip_uint64_t index, const QString& name, const 
                QString::fromUtf8(zip_strerror(archive));
     const bool xml = IsXmlPart(name);
     ElementNesting nesting;
+    RowsSum rows(sheet ? sheet->rowsSize : 0);
+    long long place = 0;
     std::vector<char> piece(256 * 1024);
     for (;;) {
         // The library compares the part's checksum once it has read it all.
@@ -125,10 +189,22 @@ QString ReadPart(zip_t* archive, zip_uint64_t index, const QString& name, const 
             break;
         if (xml && !nesting.Read(piece.data(), std::size_t(read)))
             return shown + QStringLiteral(" is not well-formed");
+        if (sheet)
+            rows.Take(piece.data(), read, place, nesting.DataStart());
+        place += read;
     }
     if (xml && !nesting.IsComplete())
         return shown + QStringLiteral(" is cut short");
-    rows = nesting.Rows();
+    if (!sheet)
+        return QString();
+    if (nesting.Rows() != sheet->rows)
+        return shown +
+               QStringLiteral(" holds %1 of its %2 rows").arg(nesting.Rows()).arg(sheet->rows);
+    // A stretch lost inside one row, or inside one cell's text, leaves the
+    // sheet well-formed and its rows counted.
+    if (nesting.DataElements() != 1 ||
+        !rows.Matches(nesting.DataStart(), nesting.DataEnd(), sheet->rowsCrc))
+        return shown + QStringLiteral(" does not hold its rows as they were written");
     return QString();
 }
 
@@ -157,16 +233,12 @@ QString WorkbookReadBack::FindFault(const QString& path, const std::vector<Expec
         const bool isSheet = sheet < sheets.size();
         const QString shown = isSheet ? QStringLiteral("the sheet \"%1\"").arg(sheets[sheet].name)
                                       : QStringLiteral("the part ") + name;
-        unsigned long long rows = 0;
-        const QString fault = ReadPart(archive.get(), zip_uint64_t(index), name, shown, rows);
+        const QString fault = ReadPart(archive.get(), zip_uint64_t(index), name, shown,
+                                       isSheet ? &sheets[sheet] : nullptr);
         if (!fault.isEmpty())
             return fault;
-        if (!isSheet)
-            continue;
-        if (rows != sheets[sheet].rows)
-            return shown +
-                   QStringLiteral(" holds %1 of its %2 rows").arg(rows).arg(sheets[sheet].rows);
-        found[sheet] = true;
+        if (isSheet)
+            found[sheet] = true;
     }
     for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
         if (!found[sheet])

@@ -10,7 +10,99 @@
 
 #include <QtTest>
 
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 namespace {
+
+// Set by a test: a rows file of the library's, whose closing is at once
+// followed by a new file in `gNewFileFolder`, which takes the descriptor
+// the closing freed; the new file's descriptor is left in `gNewFile`, and
+// the inode of the file closed in `gClosedInode`.
+std::FILE* gFollowedFile = nullptr;
+QByteArray gNewFileFolder;
+int gNewFile = -1;
+ino_t gClosedInode = 0;
+
+// A removed file in `folder`, open, or -1.
+int NewRemovedFile(const QByteArray& folder)
+{
+    return ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+}
+
+// The descriptors of this process open on files in `folder`, with their
+// files' inodes.
+QMap<int, ino_t> DescriptorsUnder(const QByteArray& folder)
+{
+    QMap<int, ino_t> open;
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QString& descriptor : descriptors.entryList(QDir::Files | QDir::System)) {
+        struct stat file;
+        if (QFile::encodeName(QFile::symLinkTarget(descriptors.filePath(descriptor)))
+                .startsWith(folder + '/') &&
+            ::fstat(descriptor.toInt(), &file) == 0)
+            open.insert(descriptor.toInt(), file.st_ino);
+    }
+    return open;
+}
+
+// Opens a new file at the one descriptor of `before` that is no longer open.
+int NewFileInPlaceOf(const QMap<int, ino_t>& before)
+{
+    const QMap<int, ino_t> after = DescriptorsUnder(gNewFileFolder);
+    QList<int> freed;
+    for (auto open = before.begin(); open != before.end(); ++open)
+        if (!after.contains(open.key()))
+            freed << open.key();
+    if (freed.size() != 1)
+        return -1;
+    const int descriptor = freed.first();
+    gClosedInode = before.value(descriptor);
+    const int made = NewRemovedFile(gNewFileFolder);
+    if (made < 0 || made == descriptor)
+        return made;
+    const int moved = ::dup3(made, descriptor, O_CLOEXEC);
+    ::close(made);
+    return moved;
+}
+
+} // namespace
+
+// Every fclose of the process, the library's among them, passes here.
+extern "C" int fclose(std::FILE* stream)
+{
+    static const auto close = reinterpret_cast<int (*)(std::FILE*)>(::dlsym(RTLD_NEXT, "fclose"));
+    if (!stream || stream != gFollowedFile)
+        return close(stream);
+    gFollowedFile = nullptr;
+    const QMap<int, ino_t> before = DescriptorsUnder(gNewFileFolder);
+    const int result = close(stream);
+    gNewFile = NewFileInPlaceOf(before);
+    return result;
+}
+
+namespace {
+
+// Whether a file removed and closed on the disk of `folder` gives its inode
+// to the next new file there, as ext4's and XFS's do.
+bool GivesInodesAgain(const QByteArray& folder)
+{
+    struct stat first;
+    struct stat second;
+    const int one = NewRemovedFile(folder);
+    if (one < 0 || ::fstat(one, &first) != 0)
+        return false;
+    ::close(one);
+    const int two = NewRemovedFile(folder);
+    const bool again = two >= 0 && ::fstat(two, &second) == 0 && second.st_ino == first.st_ino;
+    if (two >= 0)
+        ::close(two);
+    return again;
+}
 
 const QStringList kSheetNames = {"Story Profile",
                                  "Worlds",
@@ -381,6 +473,35 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  closed ? QStringList{"out.xlsx"} : QStringList());
         QCOMPARE(OpenFilesUnder(dir.path()), QStringList());
+    }
+
+    // The library closes a sheet's rows file while it closes the workbook,
+    // and a new file of someone else's may take its descriptor at once and,
+    // on a disk that gives a removed file's inode to the next new file, its
+    // inode as well. That file is not the library's to close, nor the
+    // workbook's: it stays open, and the rows file is closed only once.
+    void rowsFileClosedByTheLibraryIsNotClosedAgain()
+    {
+        QTemporaryDir dir;
+        gNewFileFolder = QFile::encodeName(dir.path());
+        if (!GivesInodesAgain(gNewFileFolder))
+            QSKIP("this disk does not give a removed file's inode to the next new file");
+        {
+            ExcelWorkbook workbook(dir.filePath("out.xlsx"), dir.path());
+            lxw_worksheet* first = workbook.AddWorksheet("First");
+            workbook.CellText(first, 0, 0, "text");
+            workbook.CellText(workbook.AddWorksheet("Second"), 0, 0, "more text");
+            gFollowedFile = first->optimize_tmpfile;
+            workbook.Close();
+        }
+        QVERIFY2(!gFollowedFile, "the library did not close the first sheet's rows file");
+        QVERIFY(gNewFile >= 0);
+        struct stat newFile;
+        QVERIFY2(::fstat(gNewFile, &newFile) == 0, "the new file's descriptor was closed");
+        QCOMPARE(newFile.st_ino, gClosedInode);
+        QCOMPARE(::close(gNewFile), 0);
+        QCOMPARE(XlsxReader(dir.filePath("out.xlsx")).cell("Second", 0, 0).value,
+                 QString("more text"));
     }
 
     void runReportsTheWrittenFile()

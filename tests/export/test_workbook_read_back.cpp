@@ -1,6 +1,7 @@
 // A workbook read back after it was written: a whole one passes, and one
 // that a disk filling up during the copy of its parts left cut short,
-// spliced or damaged is told apart from it, in a writer's words.
+// spliced or damaged is told apart from it, in a writer's words, even where
+// the stretch lost lies inside one cell's text.
 
 #include "export/ExcelWorkbook.h"
 #include "export/WorkbookReadBack.h"
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <functional>
 
@@ -19,7 +21,9 @@ namespace {
 using Parts = QList<QPair<QString, QByteArray>>;
 using Change = std::function<void(Parts&)>;
 
-const std::vector<WorkbookReadBack::ExpectedSheet> kSheets{{"Story Profile", 2}, {"Worlds", 3}};
+using Expected = std::vector<WorkbookReadBack::ExpectedSheet>;
+
+const Expected kSheets{{"Story Profile", 2}, {"Worlds", 3}};
 
 // A small workbook of the program's own: a sheet of two rows and one of
 // three, each row a header-like text and a long text.
@@ -75,6 +79,33 @@ QByteArray& Sheet(Parts& parts, int number)
     return none;
 }
 
+// What the sheets of a whole workbook hold: their rows, and the bytes
+// between the start and the end of each one's <sheetData>.
+Expected ExpectedOf(Parts whole)
+{
+    Expected expected = kSheets;
+    for (std::size_t index = 0; index < expected.size(); ++index) {
+        const QByteArray& sheet = Sheet(whole, int(index) + 1);
+        const qsizetype start = sheet.indexOf("<sheetData>") + 11;
+        const QByteArray rows = sheet.mid(start, sheet.indexOf("</sheetData>") - start);
+        expected[index].rowsSize = rows.size();
+        expected[index].rowsCrc =
+            crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(rows.constData()),
+                  uInt(rows.size()));
+    }
+    return expected;
+}
+
+// The sheet's text with `count` bytes left out where `row`'s text holds
+// `at` (rows counted from 1): a stretch lost where a disk was full for one
+// piece of the copy, in the middle of one cell's text.
+QByteArray LoseInRow(const QByteArray& sheet, int row, const QByteArray& at, int count)
+{
+    const qsizetype start = sheet.indexOf(QString("<row r=\"%1\"").arg(row).toUtf8());
+    const qsizetype lost = sheet.indexOf(at, start);
+    return sheet.left(lost) + sheet.mid(lost + count);
+}
+
 // The sheet's text up to the end of its `rows`th row, then from where its
 // rows end: a stretch lost where a disk was full, between two rows.
 QByteArray KeepRows(const QByteArray& sheet, int rows)
@@ -110,6 +141,18 @@ private slots:
             const QByteArray lost = KeepRows(sheet, 3);
             sheet = lost.left(lost.lastIndexOf("</t>")) + sheet.mid(sheet.indexOf("</sheetData>"));
         }) << "the sheet \"Worlds\" is not well-formed";
+        // Each repeat of the lore text is 18 bytes: the sheet stays
+        // well-formed and keeps its rows, but misses a stretch of one text.
+        QTest::newRow("a stretch lost inside one cell's text") << Change([](Parts& parts) {
+            Sheet(parts, 2) = LoseInRow(Sheet(parts, 2), 2, "lore text. A long", 18);
+        }) << "the sheet \"Worlds\" does not hold its rows as they were written";
+        QTest::newRow("a stretch lost inside the last row's text") << Change([](Parts& parts) {
+            Sheet(parts, 2) = LoseInRow(Sheet(parts, 2), 3, "lore text. A long", 18);
+        }) << "the sheet \"Worlds\" does not hold its rows as they were written";
+        QTest::newRow("a whole row's bytes with one changed") << Change([](Parts& parts) {
+            QByteArray& sheet = Sheet(parts, 1);
+            sheet[sheet.indexOf("A long lore") + 3] = 'u';
+        }) << "the sheet \"Story Profile\" does not hold its rows as they were written";
         QTest::newRow("another part cut short") << Change([](Parts& parts) {
             for (auto& [name, bytes] : parts)
                 if (name == "xl/styles.xml")
@@ -127,10 +170,41 @@ private slots:
         QFETCH(QString, fault);
         Parts parts = ReadParts(WriteWorkbook(mFolder.path()));
         QVERIFY(parts.size() > qsizetype(kSheets.size()));
+        const Expected expected = ExpectedOf(parts);
         change(parts);
         const QString path = mFolder.filePath("changed.xlsx");
         WritePackage(path, parts);
-        QCOMPARE(WorkbookReadBack::FindFault(path, kSheets), fault);
+        QCOMPARE(WorkbookReadBack::FindFault(path, expected), fault);
+    }
+
+    // The read-back inflates a part 256 KiB at a time. A sheet whose rows
+    // end, and whose closing </sheetData> stands, across two such pieces,
+    // at any byte of the tag, is whole all the same.
+    void rowsEndingAcrossPieces()
+    {
+        constexpr qsizetype kPiece = 256 * 1024;
+        const auto write = [this](qsizetype lastText) {
+            const QString path = mFolder.filePath("across.xlsx");
+            ExcelWorkbook workbook(path, mFolder.path());
+            lxw_worksheet* sheet = workbook.AddWorksheet("Worlds");
+            for (lxw_col_t column = 0; column < 8; ++column)
+                workbook.CellText(sheet, 0, column, QString(30000, 'x'));
+            workbook.CellText(sheet, 0, 8, QString(lastText, 'y'));
+            workbook.Close(); // reads the workbook back
+            return ReadParts(path);
+        };
+        const auto rowsEnd = [](Parts parts) { return Sheet(parts, 1).indexOf("</sheetData>"); };
+        const qsizetype base = rowsEnd(write(1000));
+        for (qsizetype before = 0; before <= 12; ++before) {
+            try {
+                const Parts parts = write(1000 + kPiece - before - base);
+                QCOMPARE(rowsEnd(parts), kPiece - before);
+            } catch (const std::exception& failure) {
+                QFAIL(qPrintable(QString("with </sheetData> %1 bytes before the piece's end: %2")
+                                     .arg(before)
+                                     .arg(failure.what())));
+            }
+        }
     }
 
     // A part whose bytes changed in the file fails its checksum, and a file
@@ -151,9 +225,10 @@ private slots:
         QFETCH(QByteArray, to);
         QFETCH(QString, fault);
         const QString path = mFolder.filePath("damaged.xlsx");
-        WritePackage(path, ReadParts(WriteWorkbook(mFolder.path())));
+        const Parts whole = ReadParts(WriteWorkbook(mFolder.path()));
+        WritePackage(path, whole);
         WriteFile(path, ReadFile(path).replace(from, to));
-        QCOMPARE(WorkbookReadBack::FindFault(path, kSheets), fault);
+        QCOMPARE(WorkbookReadBack::FindFault(path, ExpectedOf(whole)), fault);
     }
 };
 
