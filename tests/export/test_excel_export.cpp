@@ -88,20 +88,25 @@ extern "C" int fclose(std::FILE* stream)
 namespace {
 
 // Whether a file removed and closed on the disk of `folder` gives its inode
-// to the next new file there, as ext4's and XFS's do.
+// to the next new file there, as ext4's and XFS's do. Other programs may
+// take it first, now and then.
 bool GivesInodesAgain(const QByteArray& folder)
 {
-    struct stat first;
-    struct stat second;
-    const int one = NewRemovedFile(folder);
-    if (one < 0 || ::fstat(one, &first) != 0)
-        return false;
-    ::close(one);
-    const int two = NewRemovedFile(folder);
-    const bool again = two >= 0 && ::fstat(two, &second) == 0 && second.st_ino == first.st_ino;
-    if (two >= 0)
-        ::close(two);
-    return again;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        struct stat first;
+        struct stat second;
+        const int one = NewRemovedFile(folder);
+        if (one < 0 || ::fstat(one, &first) != 0)
+            return false;
+        ::close(one);
+        const int two = NewRemovedFile(folder);
+        const bool again = two >= 0 && ::fstat(two, &second) == 0 && second.st_ino == first.st_ino;
+        if (two >= 0)
+            ::close(two);
+        if (again)
+            return true;
+    }
+    return false;
 }
 
 const QStringList kSheetNames = {"Story Profile",
@@ -480,28 +485,35 @@ private slots:
     // on a disk that gives a removed file's inode to the next new file, its
     // inode as well. That file is not the library's to close, nor the
     // workbook's: it stays open, and the rows file is closed only once.
+    // Other programs may take the inode first, so the workbook is written
+    // again until the new file has it.
     void rowsFileClosedByTheLibraryIsNotClosedAgain()
     {
         QTemporaryDir dir;
         gNewFileFolder = QFile::encodeName(dir.path());
         if (!GivesInodesAgain(gNewFileFolder))
             QSKIP("this disk does not give a removed file's inode to the next new file");
-        {
-            ExcelWorkbook workbook(dir.filePath("out.xlsx"), dir.path());
-            lxw_worksheet* first = workbook.AddWorksheet("First");
-            workbook.CellText(first, 0, 0, "text");
-            workbook.CellText(workbook.AddWorksheet("Second"), 0, 0, "more text");
-            gFollowedFile = first->optimize_tmpfile;
-            workbook.Close();
+        bool tookTheInode = false;
+        for (int attempt = 0; attempt < 50 && !tookTheInode; ++attempt) {
+            const QString path = dir.filePath("out.xlsx");
+            {
+                ExcelWorkbook workbook(path, dir.path());
+                lxw_worksheet* first = workbook.AddWorksheet("First");
+                workbook.CellText(first, 0, 0, "text");
+                workbook.CellText(workbook.AddWorksheet("Second"), 0, 0, "more text");
+                gFollowedFile = first->optimize_tmpfile;
+                workbook.Close();
+            }
+            QVERIFY2(!gFollowedFile, "the library did not close the first sheet's rows file");
+            QVERIFY(gNewFile >= 0);
+            struct stat newFile;
+            QVERIFY2(::fstat(gNewFile, &newFile) == 0, "the new file's descriptor was closed");
+            tookTheInode = newFile.st_ino == gClosedInode;
+            QCOMPARE(::close(gNewFile), 0);
+            QCOMPARE(XlsxReader(path).cell("Second", 0, 0).value, QString("more text"));
         }
-        QVERIFY2(!gFollowedFile, "the library did not close the first sheet's rows file");
-        QVERIFY(gNewFile >= 0);
-        struct stat newFile;
-        QVERIFY2(::fstat(gNewFile, &newFile) == 0, "the new file's descriptor was closed");
-        QCOMPARE(newFile.st_ino, gClosedInode);
-        QCOMPARE(::close(gNewFile), 0);
-        QCOMPARE(XlsxReader(dir.filePath("out.xlsx")).cell("Second", 0, 0).value,
-                 QString("more text"));
+        if (!tookTheInode)
+            QSKIP("other programs took the closed file's inode each time");
     }
 
     void runReportsTheWrittenFile()
