@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include "export/WorksheetRowsFile.h"
+
+#include <QString>
 
 #include <xlsxwriter.h>
 
