@@ -480,6 +480,39 @@ private slots:
         QCOMPARE(OpenFilesUnder(dir.path()), QStringList());
     }
 
+    // Where the close cannot make the workbook's file for a reason of the
+    // system's, the failure gives that reason, not the library's guess
+    // ("Usually a permissions error."), and leaves no file open.
+    void closeThatTheSystemRefuses_data()
+    {
+        QTest::addColumn<bool>("folderRemoved");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder removed") << true << "No such file or directory";
+        QTest::newRow("a folder at the file's name") << false << "Is a directory";
+    }
+    void closeThatTheSystemRefuses()
+    {
+        QFETCH(bool, folderRemoved);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("target");
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + "/out.xlsx";
+        QString failure;
+        {
+            ExcelWorkbook workbook(path, dir.path());
+            workbook.CellText(workbook.AddWorksheet("Sheet"), 0, 0, "text");
+            QVERIFY(folderRemoved ? QDir(folder).removeRecursively() : QDir().mkdir(path));
+            try {
+                workbook.Close();
+            } catch (const std::exception& error) {
+                failure = QString::fromUtf8(error.what());
+            }
+        }
+        QCOMPARE(failure, reason);
+        QCOMPARE(OpenFilesUnder(dir.path()), QStringList());
+    }
+
     // The library closes a sheet's rows file while it closes the workbook,
     // and a new file of someone else's may take its descriptor at once and,
     // on a disk that gives a removed file's inode to the next new file, its
